@@ -1,0 +1,251 @@
+// The Internet transfer control over QNetworkAccessManager.
+#include "platform/inet_control.h"
+
+#include <QAuthenticator>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+
+namespace platform {
+
+InetControl::InetControl(QObject *parent) : QObject(parent), nam_(new QNetworkAccessManager(this)) {
+    connect(nam_, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            [this](const QNetworkProxy &, QAuthenticator *auth) {
+                auth->setUser(UserName);
+                auth->setPassword(Password);
+            });
+    connect(nam_, &QNetworkAccessManager::authenticationRequired, this,
+            [this](QNetworkReply *, QAuthenticator *auth) {
+                if (!UserName.isEmpty()) {
+                    auth->setUser(UserName);
+                    auth->setPassword(Password);
+                }
+            });
+}
+
+InetControl::~InetControl() {
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+    }
+}
+
+void InetControl::applyProxy() {
+    // The program's own option always decides; the environment's proxy variables count
+    // only for "use the system's settings".
+    if (AccessType == icNamedProxy && !Proxy.isEmpty()) {
+        QString host = Proxy;
+        int port = RemotePort;
+        int colon = host.lastIndexOf(':');
+        if (colon > 0) {
+            bool ok = false;
+            int p = host.mid(colon + 1).toInt(&ok);
+            if (ok) {
+                port = p;
+                host = host.left(colon);
+            }
+        }
+        if (host.startsWith("http://", Qt::CaseInsensitive)) host = host.mid(7);
+        if (port <= 0 || port > 65535) port = 80;
+        nam_->setProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port), UserName, Password));
+    } else if (AccessType == icUseDefault) {
+        nam_->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+    } else {
+        nam_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
+}
+
+QNetworkReply *InetControl::start(const QString &url, const QByteArray &operation,
+                                  const QByteArray &data, const QString &headers) {
+    body_.clear();
+    chunkPos_ = 0;
+    error_ = errNone;
+    errorText_.clear();
+    responseCode_ = 0;
+    cancelled_ = false;
+    tooLarge_ = false;
+    sawData_ = false;
+    charset_.clear();
+
+    applyProxy();
+    QNetworkRequest request{QUrl(url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(8);
+    if (RequestTimeout > 0) request.setTransferTimeout(RequestTimeout * 1000);
+    request.setHeader(QNetworkRequest::UserAgentHeader, "Nubicast");
+    for (const QString &line : headers.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
+        int colon = line.indexOf(':');
+        if (colon > 0)
+            request.setRawHeader(line.left(colon).trimmed().toLatin1(),
+                                 line.mid(colon + 1).trimmed().toLatin1());
+    }
+
+    QNetworkReply *reply;
+    if (operation == "GET")
+        reply = nam_->get(request);
+    else if (operation == "POST") {
+        if (!request.header(QNetworkRequest::ContentTypeHeader).isValid())
+            request.setHeader(QNetworkRequest::ContentTypeHeader,
+                              "application/x-www-form-urlencoded");
+        reply = nam_->post(request, data);
+    } else
+        reply = nam_->sendCustomRequest(request, operation, data);
+    reply_ = reply;
+
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply != reply_) return;
+        responseCode_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+        int cs = type.indexOf("charset=", 0, Qt::CaseInsensitive);
+        if (cs >= 0) charset_ = type.mid(cs + 8).trimmed().toLower();
+        emit StateChanged(icConnected);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply != reply_) return;
+        body_ += reply->readAll();
+        if (!sawData_) {
+            sawData_ = true;
+        }
+        emit StateChanged(icReceivingResponse);
+        if (body_.size() > MaxReplyBytes) {
+            tooLarge_ = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+
+    emit StateChanged(icResolvingHost);
+    return reply;
+}
+
+void InetControl::finish(QNetworkReply *reply) {
+    if (reply != reply_) return;
+    body_ += reply->readAll();
+    reply_ = nullptr;
+    reply->deleteLater();
+    const QNetworkReply::NetworkError err = reply->error();
+    responseCode_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // An HTTP error status still brings a page: like the original control, the page is
+    // the result and the request counts as completed.
+    const bool httpError = err >= QNetworkReply::ContentAccessDenied &&
+                           err <= QNetworkReply::UnknownContentError && responseCode_ >= 400;
+    if (err == QNetworkReply::NoError || httpError) {
+        emit StateChanged(icResponseReceived);
+        emit StateChanged(icResponseCompleted);
+        return;
+    }
+    body_.clear();
+    int state = icError;
+    if (tooLarge_) {
+        error_ = errTooLarge;
+        errorText_ = "The reply is too large";
+    } else if (cancelled_) {
+        error_ = errCancelled;
+        errorText_ = "The request was cancelled";
+        state = icDisconnected;
+    } else {
+        switch (err) {
+        case QNetworkReply::OperationCanceledError:
+        case QNetworkReply::TimeoutError:
+            error_ = errTimedOut;
+            errorText_ = "Request timed out";
+            break;
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::UnknownNetworkError:
+            error_ = errConnectionAborted;
+            errorText_ = "The connection was closed before the reply was complete";
+            state = icDisconnected;
+            break;
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::ProxyNotFoundError:
+            error_ = errHostNotFound;
+            errorText_ = "The host could not be found";
+            break;
+        default:
+            error_ = errCannotConnect;
+            errorText_ = reply->errorString();
+            break;
+        }
+    }
+    if (error_ == errTimedOut && sawData_) {
+        // data was flowing and then stopped: the reply was cut off
+    }
+    emit StateChanged(state);
+}
+
+QByteArray InetControl::waitFor(const QString &url) {
+    if (reply_) {
+        error_ = errStillExecuting;
+        errorText_ = "Still executing last request";
+        return QByteArray();
+    }
+    QPointer<QNetworkReply> reply = start(url, "GET", QByteArray(), QString());
+    QPointer<InetControl> self(this);
+    if (reply && reply_ == reply) {
+        QEventLoop loop;
+        connect(reply, &QNetworkReply::destroyed, &loop, &QEventLoop::quit);
+        connect(this, &InetControl::StateChanged, &loop, [&loop, this](int state) {
+            if (!reply_ && state >= icResponseReceived) loop.quit();
+        });
+        // A safety net beyond the transfer time-out, for replies that never start.
+        QTimer guard;
+        if (RequestTimeout > 0) {
+            guard.setSingleShot(true);
+            connect(&guard, &QTimer::timeout, this, [this, reply] {
+                if (reply && reply == reply_) reply->abort();
+            });
+            guard.start(RequestTimeout * 1000 + 2000);
+        }
+        if (reply_ == reply) loop.exec();
+    }
+    if (!self) return QByteArray();
+    return body_;
+}
+
+QString InetControl::OpenURL(const QString &url) {
+    QByteArray bytes = waitFor(url);
+    if (charset_ == "utf-8" || charset_ == "utf8") return QString::fromUtf8(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray InetControl::OpenURLBytes(const QString &url) {
+    return waitFor(url);
+}
+
+void InetControl::Execute(const QString &url, const QString &operation, const QByteArray &data,
+                          const QString &headers) {
+    if (reply_) {
+        error_ = errStillExecuting;
+        errorText_ = "Still executing last request";
+        return;
+    }
+    start(url, operation.toUpper().toLatin1(), data, headers);
+}
+
+QByteArray InetControl::GetChunk(int size) {
+    if (size <= 0 || chunkPos_ >= body_.size()) return QByteArray();
+    QByteArray piece = body_.mid(chunkPos_, size);
+    chunkPos_ += piece.size();
+    return piece;
+}
+
+void InetControl::Cancel() {
+    if (!reply_) return;
+    cancelled_ = true;
+    reply_->abort();
+}
+
+} // namespace platform

@@ -1,0 +1,81 @@
+// The program-wide state shared by the windows and the logic beneath them: the transfer
+// controls of the main window, the site grid, the status bar, the site address table and
+// the program-wide variables.
+#pragma once
+
+#include "observations/site_grid.h"
+#include "platform/inet_control.h"
+#include "shell/status_bar_model.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace shell {
+
+// The options dialog's download choices that Setup_Inet reads.
+struct ProxyOptions {
+    // Option1: 0 "Use Normal Access", 1 "Use Proxy Default", 2 "Use Proxy Setup".
+    int Access = 0;
+    QString Host; // Text1(0)
+    QString Port; // Text1(1)
+};
+
+// Program-wide variables (16-bit integers and flags with True = -1 where the original
+// has them).
+struct ProgramVars {
+    int16_t InetTimeOut = 30;
+    QString ProxyUserName;
+    QString ProxyPass;
+    bool KeepLast = false;
+    bool VerifyVersion = false;
+    int16_t PopUpWindow = 0;
+    int16_t UpdateInterval = 60;
+    int16_t AnimationMode = 0;
+    bool DialPending = false;
+    bool NewsPending = false;
+    bool ConnectedAtStart = false;
+    bool FirstUpdateDone = false;
+    int16_t UpdateTicks = 0;
+    QString RoundupText;
+    int16_t Loading = 0;
+    bool StartMinimized = false;
+    int16_t DisplayWindow = 1;
+    int16_t CurrentCity = 0;
+    int16_t PopupCity = 0;
+    QString LastUpdate;
+    // TempD(1) "&Celsius" ticked: Celsius, km/h and millibars.
+    bool Celsius = false;
+
+    // The site address table.
+    std::array<QString, 10> SiteURL;
+    std::array<bool, 10> SiteOK{};
+    std::array<QString, 10> SiteText;
+    // Per-row warnings not yet acknowledged, and their sounds not yet played.
+    std::array<int16_t, 10> WarnPending{};
+    std::array<int16_t, 10> WarnSoundPending{};
+};
+
+class Program {
+  public:
+    static Program &instance();
+    // Puts every value back to its start (tests).
+    static void reset();
+    // Releases the state before the application object goes (end of the program).
+    static void release();
+
+    // Inet1: pictures and text pages; Inet2: conditions pages, UV and warnings;
+    // Inet3: web mail.
+    platform::InetControl Inet1;
+    platform::InetControl Inet2;
+    platform::InetControl Inet3;
+    observations::SiteGrid grid;
+    StatusBarModel status;
+    ProgramVars vars;
+    ProxyOptions proxy;
+
+  private:
+    Program();
+};
+
+} // namespace shell

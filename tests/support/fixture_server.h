@@ -1,0 +1,63 @@
+// A small HTTP server for tests: it listens on 127.0.0.1 (port 0), answers absolute-URI
+// proxy requests from a map of address to bytes, counts the requests, and on demand
+// refuses, delays, cuts off or answers 404.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testing_support {
+
+class FixtureServer : public QObject {
+    Q_OBJECT
+  public:
+    enum class Mode {
+        Serve,    // 200 with the mapped bytes (404 when the address is not mapped)
+        NotFound, // 404 with a short page
+        Refuse,   // close the connection at once, without a reply
+        Delay,    // accept and never answer
+        CutOff,   // announce the whole length, send half, close
+    };
+
+    explicit FixtureServer(QObject *parent = nullptr);
+    ~FixtureServer() override;
+
+    // Starts listening; returns the port (0 on failure).
+    quint16 start();
+    quint16 port() const;
+
+    void add(const QString &url, const QByteArray &body,
+             const QByteArray &contentType = "text/html");
+    bool addFile(const QString &url, const QString &path,
+                 const QByteArray &contentType = "text/html");
+    void setMode(const QString &url, Mode mode);
+    // Reads "address<TAB>file" lines; relative files are taken from the map file's folder.
+    bool loadMap(const QString &mapFile);
+
+    int count(const QString &url) const { return counts_.value(url); }
+    int total() const { return total_; }
+    QStringList requests() const { return requests_; }
+    void resetCounts();
+
+  private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+
+    QTcpServer *server_;
+    QHash<QString, QByteArray> bodies_;
+    QHash<QString, QByteArray> types_;
+    QHash<QString, Mode> modes_;
+    QHash<QString, int> counts_;
+    QHash<QTcpSocket *, QByteArray> pending_;
+    QStringList requests_;
+    int total_ = 0;
+};
+
+} // namespace testing_support

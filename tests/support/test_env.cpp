@@ -1,0 +1,53 @@
+// Test isolation helpers.
+#include "test_env.h"
+
+#include "platform/message_service.h"
+#include "platform/sound_service.h"
+#include "shell/program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace testing_support {
+
+TestEnv::TestEnv() : dir_(std::make_unique<QTemporaryDir>()) {
+    const QString root = dir_->path();
+    for (const char *sub : {"home", "config", "data", "runtime"})
+        QDir().mkpath(root + "/" + sub);
+    QFile::setPermissions(root + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", (root + "/home").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
+    shell::Program::reset();
+}
+
+TestEnv::~TestEnv() {
+    shell::Program::reset();
+}
+
+QString TestEnv::programFolder() const {
+    return dir_->path() + "/data/nubicast";
+}
+
+void TestEnv::writeProgramFile(const QString &name, const QByteArray &bytes) const {
+    const QString path = programFolder() + "/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+QString fixturesFolder() {
+    return QStringLiteral(NUBICAST_FIXTURES);
+}
+
+QByteArray readFixture(const QString &name) {
+    QFile f(fixturesFolder() + "/" + name);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    return f.readAll();
+}
+
+} // namespace testing_support

@@ -1,0 +1,30 @@
+// Test isolation: every test gets its own home, config, data and runtime folders, so no
+// test touches a user's settings or depends on another.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing_support {
+
+class TestEnv {
+  public:
+    // Points HOME and the XDG folders at a fresh temporary folder and resets the
+    // program-wide state.
+    TestEnv();
+    ~TestEnv();
+    QString root() const { return dir_->path(); }
+    QString programFolder() const;
+    // Writes a file below the program folder (folders created), CR LF as given.
+    void writeProgramFile(const QString &name, const QByteArray &bytes) const;
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// The folder holding the fixtures (tests/fixtures in the source tree).
+QString fixturesFolder();
+QByteArray readFixture(const QString &name);
+
+} // namespace testing_support
