@@ -2,6 +2,8 @@
 // test touches a user's settings or depends on another.
 #pragma once
 
+#include "qt_printers.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>

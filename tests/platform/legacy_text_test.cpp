@@ -1,0 +1,121 @@
+// The original runtime's text and number rules, as tables of edge cases.
+#include "qt_printers.h"
+#include "platform/legacy_text.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+TEST(LegacyText, ValReadsTheLeadingNumber) {
+    struct Case {
+        const char *text;
+        double expected;
+    } cases[] = {
+        {"72", 72},         {"  72F", 72},      {"-5", -5},       {"+7", 7},
+        {"1 2 3", 123},     {"30.12R", 30.12},  {".5", 0.5},      {"1.2.3", 1.2},
+        {"M", 0},           {"", 0},            {"---", 0},       {"N/A", 0},
+        {"12\t3", 123},     {"4\n5", 45},       {"1E3", 1000},    {"2D2", 200},
+        {"1E", 1},          {"&H1F", 31},       {"&O17", 15},     {"-", 0},
+        {"- 3", -3},        {"12/10", 12},      {"1,000", 1},     {"3%", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.expected);
+    }
+    EXPECT_TRUE(HasLeadingNumber(u" 5"));
+    EXPECT_TRUE(HasLeadingNumber(u"-.5"));
+    EXPECT_FALSE(HasLeadingNumber(u"VRB"));
+    EXPECT_FALSE(HasLeadingNumber(u"-"));
+    EXPECT_FALSE(HasLeadingNumber(u""));
+}
+
+TEST(LegacyText, RoundingFlooringAndOverflow) {
+    struct Case {
+        double value;
+        int cint;
+        double floor;
+    } cases[] = {
+        {0.5, 0, 0},   {1.5, 2, 1},   {2.5, 2, 2},     {-0.5, 0, -1},  {-1.5, -2, -2},
+        {-2.5, -2, -3}, {2.51, 3, 2}, {32767, 32767, 32767}, {-32768, -32768, -32768},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(CInt(c.value), c.cint);
+        EXPECT_DOUBLE_EQ(Int(c.value), c.floor);
+    }
+    for (double bad : {32767.5, 32768.0, -32768.6, 1e10}) {
+        SCOPED_TRACE(bad);
+        try {
+            CInt(bad);
+            ADD_FAILURE() << "no overflow";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.number(), Error::Overflow);
+        }
+    }
+    EXPECT_EQ(CInt(32767.4), 32767);
+    EXPECT_THROW(Int16(32768), Error);
+    EXPECT_EQ(Int16(-32768), -32768);
+}
+
+TEST(LegacyText, NumberToTextAndFormatPatterns) {
+    struct StrCase {
+        double value;
+        const char *str;
+    } strs[] = {
+        {5, " 5"},      {-5, "-5"},   {0, " 0"},     {0.5, " .5"},    {-0.5, "-.5"},
+        {1.25, " 1.25"}, {22, " 22"}, {-21, "-21"},  {11.50779, " 11.50779"}, {1e20, " 1E+20"},
+    };
+    for (const StrCase &c : strs) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Str(c.value), QString::fromLatin1(c.str));
+    }
+    struct FormatCase {
+        double value;
+        const char *pattern;
+        const char *text;
+    } formats[] = {
+        {11.50779, "###", "12"}, {2.5, "###", "3"},      {3.5, "###", "4"},
+        {0.4, "###", ""},        {0, "###", ""},         {-5.5, "###", "-6"},
+        {1019.98, "####", "1020"}, {30, "###.##", "30."}, {29.9, "###.##", "29.9"},
+        {0, "###.##", "."},      {30.123, "###.##", "30.12"}, {30.125, "###.##", "30.13"},
+        {1.005, "###.##", "1.01"}, {0.5, "###.##", ".5"}, {1234.5, "###", "1235"},
+        {7, "00", "07"},         {0.25, "0.0", "0.3"},
+    };
+    for (const FormatCase &c : formats) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
+        EXPECT_EQ(Format(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(LegacyText, OneBasedCutsAndTheirFaults) {
+    const QString s = "ABCDEF";
+    EXPECT_EQ(Mid(s, 2, 3), "BCD");
+    EXPECT_EQ(Mid(s, 5, 10), "EF");
+    EXPECT_EQ(Mid(s, 7, 1), "");
+    EXPECT_EQ(Mid(s, 100), "");
+    EXPECT_EQ(Mid(s, 3), "CDEF");
+    EXPECT_EQ(Mid(s, 2, 0), "");
+    EXPECT_EQ(Left(s, 10), "ABCDEF");
+    EXPECT_EQ(Right(s, 2), "EF");
+    EXPECT_EQ(InStr(s, "CD"), 3);
+    EXPECT_EQ(InStr(4, s, "CD"), 0);
+    EXPECT_EQ(InStr(s, "X"), 0);
+    EXPECT_EQ(InStr(s, ""), 1);
+    EXPECT_EQ(InStr(3, s, ""), 3);
+    EXPECT_EQ(InStr(10, s, "A"), 0);
+    EXPECT_EQ(InStrRev("a/b/c", "/"), 4);
+    EXPECT_EQ(Trim("  a b  "), "a b");
+    EXPECT_EQ(Trim("\tx "), "\tx"); // only blanks count
+    // The runtime's faults: a start before the first character, a negative count.
+    for (auto fault : std::initializer_list<std::function<void()>>{
+             [&] { Mid(s, 0, 1); }, [&] { Mid(s, 0); }, [&] { Mid(s, 1, -1); },
+             [&] { Left(s, -1); }, [&] { Right(s, -1); }, [&] { InStr(0, s, "A"); }}) {
+        try {
+            fault();
+            ADD_FAILURE() << "no fault";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.number(), Error::InvalidCall);
+        }
+    }
+}

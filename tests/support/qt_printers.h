@@ -1,0 +1,7 @@
+// Readable test failure messages for Qt texts.
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
