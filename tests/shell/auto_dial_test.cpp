@@ -1,0 +1,80 @@
+// Dial-up control over the connection manager, and the single running copy.
+#include "platform/connection_manager.h"
+#include "platform/single_instance.h"
+#include "shell/auto_dial.h"
+#include "test_env.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSysInfo>
+#include <gtest/gtest.h>
+
+struct DialUp : ::testing::Test {
+    testing_support::TestEnv env;
+    platform::FakeConnectionManager fake;
+    void SetUp() override { platform::ConnectionManager::install(&fake); }
+    void TearDown() override { platform::ConnectionManager::install(nullptr); }
+};
+
+TEST_F(DialUp, HangUpTakesDownEveryConnection) {
+    EXPECT_FALSE(shell::Is_Connected());
+    EXPECT_FALSE(shell::Hang_Up()); // none up
+    fake.active = {"Mobile", "Modem"};
+    EXPECT_TRUE(shell::Is_Connected());
+    EXPECT_TRUE(shell::Hang_Up());
+    EXPECT_TRUE(fake.active.isEmpty());
+    EXPECT_FALSE(shell::Is_Connected());
+    fake.listable = false;
+    EXPECT_FALSE(shell::Hang_Up());
+}
+
+TEST_F(DialUp, DialWaitsThePauseThenReturns) {
+    struct Case {
+        const char *pause;
+        int minMs;
+        int maxMs;
+    } cases[] = {{"1", 950, 3000}, {"", 0, 500}, {"abc", 0, 500}, {"-4", 0, 500}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pause);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(shell::Dial_Entry("Office ISP", c.pause));
+        EXPECT_GE(clock.elapsed(), c.minMs);
+        EXPECT_LT(clock.elapsed(), c.maxMs);
+    }
+    EXPECT_EQ(fake.activated.size(), 4);
+    EXPECT_EQ(fake.activated.front(), "Office ISP");
+}
+
+TEST(ConnectionListing, OnlyDialUpKindsCount) {
+    const QString listing = "Wired connection 1:802-3-ethernet\n"
+                            "Home Wi\\:Fi:802-11-wireless\n"
+                            "Mobile\\: Plan:gsm\n"
+                            "DSL line:pppoe\n"
+                            "Phone:bluetooth\n";
+    EXPECT_EQ(platform::NmcliConnectionManager::dialUpNames(listing),
+              QStringList({"Mobile: Plan", "DSL line", "Phone"}));
+    EXPECT_TRUE(platform::NmcliConnectionManager::dialUpNames("").isEmpty());
+}
+
+TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
+    testing_support::TestEnv env;
+    {
+        platform::SingleInstance first;
+        ASSERT_TRUE(first.acquire());
+        platform::SingleInstance second;
+        EXPECT_FALSE(second.acquire());
+    }
+    platform::SingleInstance again;
+    EXPECT_TRUE(again.acquire());
+}
+
+TEST(SingleInstance, LockOfACopyThatDiedIsTakenOver) {
+    testing_support::TestEnv env;
+    QFile stale(platform::SingleInstance::lockPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("4000000\nnubicast\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    platform::SingleInstance copy;
+    EXPECT_TRUE(copy.acquire());
+}
