@@ -54,6 +54,13 @@ struct ProgramVars {
     // Per-row warnings not yet acknowledged, and their sounds not yet played.
     std::array<int16_t, 10> WarnPending{};
     std::array<int16_t, 10> WarnSoundPending{};
+    // The warnings check's one-page cache: the report address and its warnings page.
+    QString WarnCacheURL;
+    QString WarnCachePage;
+    bool WarnCacheFailed = false; // the cached page could not be fetched
+    // The UV table: 58 city names and the values of the last bulletin.
+    std::array<QString, 58> UVCityName;
+    std::array<QString, 58> UVCityValue;
 };
 
 class Program {

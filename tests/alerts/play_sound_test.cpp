@@ -10,7 +10,8 @@
 TEST(PlaySound, NameBecomesTheSoundsFolderPath) {
     testing_support::TestEnv env;
     env.writeProgramFile("Sounds/Thunder.wav", "RIFF");
-    auto &recorder = static_cast<platform::RecordingSoundService &>(platform::SoundService::instance());
+    auto &recorder =
+        static_cast<platform::RecordingSoundService &>(platform::SoundService::instance());
     recorder.played.clear();
     QString name = "thunder.WAV";
     alerts::Play_Sound(name);

@@ -1,0 +1,59 @@
+// UV bulletin and UV cells.
+#include "alerts/uv_index.h"
+
+#include "platform/legacy_text.h"
+#include "shell/download.h"
+#include "shell/hosts.h"
+#include "shell/program.h"
+
+namespace alerts {
+
+void InitCityNames() {
+    static const char *names[58] = {
+        "ALBUQUERQUE",   "ANCHORAGE",     "ATLANTA",      "ATLANTIC CITY", "BALTIMORE",
+        "BILLINGS",      "BISMARCK",      "BOISE",        "BOSTON",        "BUFFALO",
+        "BURLINGTON",    "CHARLESTON",    "CHARLESTON",   "CHEYENNE",      "CHICAGO",
+        "CLEVELAND",     "CONCORD",       "DALLAS",       "DENVER",        "DES MOINES",
+        "DETROIT",       "DOVER",         "HARTFORD",     "HONOLULU",      "HOUSTON",
+        "INDIANAPOLIS",  "JACKSON",       "JACKSONVILLE", "LAS VEGAS",     "LITTLE ROCK",
+        "LOS ANGELES",   "LOUISVILLE",    "MEMPHIS",      "MIAMI",         "MILWAUKEE",
+        "MINNEAPOLIS",   "MOBILE",        "NEW ORLEANS",  "NEW YORK",      "NORFOLK",
+        "OKLAHOMA CITY", "OMAHA",         "PHILADELPHIA", "PHOENIX",       "PITTSBURGH",
+        "PORTLAND",      "PORTLAND",      "PROVIDENCE",   "RALEIGH",       "SALT LAKE CITY",
+        "SAN FRANCISCO", "SAN JUAN",      "SEATTLE",      "SIOUX FALLS",   "ST.LOUIS",
+        "TAMPA",         "WASHINGTON DC", "WICHITA"};
+    shell::ProgramVars &v = shell::Program::instance().vars;
+    for (int i = 0; i < 58; ++i)
+        v.UVCityName[i] = QString::fromLatin1(names[i]);
+}
+
+void Get_UV_Index() {
+    shell::Program &p = shell::Program::instance();
+    QString page;
+    if (!p.Inet2.StillExecuting()) {
+        shell::Setup_Inet(p.Inet2);
+        page = p.Inet2.OpenURL("http://" + shell::hosts().UVHost + "/iwin/us/ultraviolet.html");
+    }
+    for (int i = 0; i < 58; ++i) {
+        const QString &name = p.vars.UVCityName[i];
+        const qsizetype pos = name.isEmpty() ? -1 : page.indexOf(name);
+        p.vars.UVCityValue[i] = pos < 0 ? QStringLiteral("NA") : page.mid(pos + 26, 3);
+    }
+}
+
+void Fill_UV(int row) {
+    shell::Program &p = shell::Program::instance();
+    const QString place = p.grid.cell(row, observations::Label2);
+    for (int i = 0; i < 58; ++i) {
+        const QString &name = p.vars.UVCityName[i];
+        if (!name.isEmpty() && place.contains(name)) {
+            // The stored value is trimmed in the table itself.
+            p.vars.UVCityValue[i] = vb::Trim(p.vars.UVCityValue[i]);
+            p.grid.setCell(row, observations::Label10, p.vars.UVCityValue[i]);
+            return;
+        }
+    }
+    p.grid.setCell(row, observations::Label10, "NR");
+}
+
+} // namespace alerts

@@ -1,0 +1,87 @@
+// The severe-warnings check.
+#include "alerts/warnings.h"
+
+#include "platform/colours.h"
+#include "shell/download.h"
+#include "shell/program.h"
+
+namespace alerts {
+
+std::function<void(uint32_t)> MiniIndicatorFollows;
+
+namespace {
+// The row's report address cut back to its last "/", then "allwarnings.html".
+QString warningsAddress(const QString &reportUrl) {
+    const qsizetype slash = reportUrl.lastIndexOf('/');
+    return reportUrl.left(slash + 1) + "allwarnings.html";
+}
+
+void examine(shell::Program &p, int row, const QString &page) {
+    observations::SiteGrid &grid = p.grid;
+    if (page.toUpper().contains("NOT FOUND")) {
+        grid.setWarning(row, platform::ButtonFace);
+        return;
+    }
+    if (page.contains("All Warnings are not currently available")) {
+        grid.setWarning(row, platform::Green);
+        return;
+    }
+    grid.setWarning(row, platform::Red);
+    const QString name = grid.cell(row, observations::Label2);
+    bool named = !name.isEmpty() && page.contains(name);
+    if (!named && name.contains(' ')) named = page.contains(name.left(name.indexOf(' ')));
+    if (named) {
+        p.vars.WarnPending[row] = -1;
+        p.vars.WarnSoundPending[row] = -1;
+    }
+}
+} // namespace
+
+void Clear_Warning_Cache() {
+    shell::ProgramVars &v = shell::Program::instance().vars;
+    v.WarnCacheURL.clear();
+    v.WarnCachePage.clear();
+    v.WarnCacheFailed = false;
+}
+
+void Check_Warnings(int row, int mode) {
+    shell::Program &p = shell::Program::instance();
+    if (row < 0 || row > 9) return;
+    // 1. a busy control leaves everything as it was
+    if (p.Inet2.StillExecuting()) {
+        p.status.setPanel(1, "Connection Busy");
+        return;
+    }
+    // 2. the row's flags start clear
+    p.vars.WarnPending[row] = 0;
+    p.vars.WarnSoundPending[row] = 0;
+    const QString url = p.vars.SiteURL[row];
+    // A row without an address has no warnings page to check.
+    if (url.isEmpty()) {
+        p.grid.setWarning(row, platform::ButtonFace);
+    } else {
+        // 3. and 4. the page, from the one-entry cache or fetched (roundup rows only)
+        bool examineIt = true;
+        if (url != p.vars.WarnCacheURL) {
+            if (mode == 0) {
+                p.vars.WarnCacheURL = url;
+                shell::Setup_Inet(p.Inet2);
+                p.vars.WarnCachePage = p.Inet2.OpenURL(warningsAddress(url));
+                p.vars.WarnCacheFailed = p.Inet2.Failed();
+            } else {
+                examineIt = false;
+            }
+        }
+        // 5. the indicator and the flags; a page that could not be fetched says nothing
+        // about warnings, so the indicator shows that no check was possible.
+        if (examineIt && p.vars.WarnCacheFailed)
+            p.grid.setWarning(row, platform::ButtonFace);
+        else if (examineIt)
+            examine(p, row, p.vars.WarnCachePage);
+    }
+    // 6. the mini window follows the selected row
+    if (row == p.vars.CurrentCity && MiniIndicatorFollows)
+        MiniIndicatorFollows(p.grid.warning(row));
+}
+
+} // namespace alerts
