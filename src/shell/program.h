@@ -5,11 +5,13 @@
 
 #include "observations/site_grid.h"
 #include "platform/inet_control.h"
+#include "shell/main_menu_state.h"
 #include "shell/status_bar_model.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace shell {
 
@@ -46,6 +48,10 @@ struct ProgramVars {
     QString LastUpdate;
     // TempD(1) "&Celsius" ticked: Celsius, km/h and millibars.
     bool Celsius = false;
+    // The digital window's digit colour: 0 green, 1 red, 2 yellow, 3 cyan.
+    int16_t DigitColor = 0;
+    // The main window's close has been requested (set by its close handler).
+    int16_t NoCancel = 0;
 
     // The site address table.
     std::array<QString, 10> SiteURL;
@@ -80,6 +86,11 @@ class Program {
     StatusBarModel status;
     ProgramVars vars;
     ProxyOptions proxy;
+    // The main window's menu ticks kept in the settings file.
+    MainMenuState menu;
+    // Reads the user's condition-icon definitions; installed by the condition displays,
+    // a no-op until then.
+    std::function<void()> Load_Icon_Defs;
 
   private:
     Program();
