@@ -15,6 +15,16 @@ namespace {
 const QString FileName = QStringLiteral("OVIcons.ovd");
 const QString Header = QStringLiteral("[ICON DEFS]");
 const QString End = QStringLiteral("[END]");
+
+// A keyword line as the reader gets it back: a keyword holding a comma (which would end
+// its field) goes in double quotes; a double quote inside those cannot be read back and
+// is written as an apostrophe.
+QByteArray keywordLine(const QString &keyword) {
+    if (!keyword.contains(',')) return keyword.toLatin1();
+    QString quoted = keyword;
+    quoted.replace('"', '\'');
+    return '"' + quoted.toLatin1() + '"';
+}
 } // namespace
 
 void Load_Icon_Defs() {
@@ -71,7 +81,7 @@ void Save_Icon_Defs(const QString &path, const QStringList &keyword, const QList
     // 2. Header, a keyword line and a category line per element, "[END]".
     QByteArray bytes = Header.toLatin1() + "\r\n";
     for (qsizetype i = 0; i < keyword.size(); ++i) {
-        bytes += keyword[i].toLatin1() + "\r\n";
+        bytes += keywordLine(keyword[i]) + "\r\n";
         bytes += QByteArray::number(number.value(i, 0)) + "\r\n";
     }
     bytes += End.toLatin1() + "\r\n";
