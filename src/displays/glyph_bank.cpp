@@ -67,100 +67,76 @@ unsigned segmentsOf(int g_) {
     }
 }
 
-// The drawing frame of a segment glyph inside its cell.
+// The drawing frame of a segment glyph inside its cell, on whole pixels so that the
+// small segments stay crisp: left and right outer edges, top, bottom, the middle line and
+// the segment thickness.
 struct Frame {
-    double x0, x1, y0, y1, y2, t;
+    double L, R, T, B, M, t;
+    double cx() const { return (L + R) / 2; }
 };
 
 Frame frameFor(const QRectF &r) {
-    const double t = std::max(1.6, r.width() * 0.17);
-    const double mx = std::max(1.5, r.width() * 0.16);
-    const double my = std::max(2.0, r.height() * 0.12);
-    return {r.left() + mx, r.right() - mx, r.top() + my, r.center().y(), r.bottom() - my, t};
-}
-
-QPolygonF horizontal(double xa, double xb, double y, double t) {
-    const double gap = t * 0.45, hw = t / 2;
-    return QPolygonF({{xa + gap, y},
-                      {xa + gap + hw, y - hw},
-                      {xb - gap - hw, y - hw},
-                      {xb - gap, y},
-                      {xb - gap - hw, y + hw},
-                      {xa + gap + hw, y + hw}});
-}
-
-QPolygonF vertical(double x, double ya, double yb, double t) {
-    const double gap = t * 0.45, hw = t / 2;
-    return QPolygonF({{x, ya + gap},
-                      {x + hw, ya + gap + hw},
-                      {x + hw, yb - gap - hw},
-                      {x, yb - gap},
-                      {x - hw, yb - gap - hw},
-                      {x - hw, ya + gap + hw}});
+    const double t = std::max(2.0, std::round(r.width() * 0.16));
+    const double mx = std::max(1.0, std::round(r.width() * 0.15));
+    const double my = std::max(2.0, std::floor(r.height() * 0.1));
+    const double top = r.top() + my, bottom = r.bottom() - my;
+    const double middle = std::round((top + bottom) / 2 - t / 2) + t / 2;
+    return {r.left() + mx, r.right() - mx, top, bottom, middle, t};
 }
 
 QPainterPath stroke(QPointF from, QPointF to, double t) {
     QPainterPath line(from);
     line.lineTo(to);
     QPainterPathStroker s;
-    s.setWidth(t * 0.85);
+    s.setWidth(t * 0.9);
     s.setCapStyle(Qt::FlatCap);
     return s.createStroke(line);
 }
 
-QPainterPath segmentPath(unsigned seg, const Frame &fr) {
+QPainterPath rect(double x, double y, double w, double h) {
     QPainterPath path;
-    const double cx = (fr.x0 + fr.x1) / 2, inset = fr.t * 0.9;
+    path.addRect(QRectF(x, y, w, h));
+    return path;
+}
+
+QPainterPath segmentPath(unsigned seg, const Frame &fr) {
+    const double t = fr.t, innerW = fr.R - fr.L - 2 * t;
+    const double upperH = fr.M - t / 2 - (fr.T + t), lowerH = fr.B - t - (fr.M + t / 2);
+    const QPointF centre(fr.cx(), fr.M);
     switch (seg) {
     case a:
-        path.addPolygon(horizontal(fr.x0, fr.x1, fr.y0, fr.t));
-        break;
+        return rect(fr.L + t, fr.T, innerW, t);
     case g:
-        path.addPolygon(horizontal(fr.x0, fr.x1, fr.y1, fr.t));
-        break;
+        return rect(fr.L + t, fr.M - t / 2, innerW, t);
     case d:
-        path.addPolygon(horizontal(fr.x0, fr.x1, fr.y2, fr.t));
-        break;
-    case b:
-        path.addPolygon(vertical(fr.x1, fr.y0, fr.y1, fr.t));
-        break;
-    case c:
-        path.addPolygon(vertical(fr.x1, fr.y1, fr.y2, fr.t));
-        break;
-    case e:
-        path.addPolygon(vertical(fr.x0, fr.y1, fr.y2, fr.t));
-        break;
+        return rect(fr.L + t, fr.B - t, innerW, t);
     case f:
-        path.addPolygon(vertical(fr.x0, fr.y0, fr.y1, fr.t));
-        break;
+        return rect(fr.L, fr.T + t, t, upperH);
+    case b:
+        return rect(fr.R - t, fr.T + t, t, upperH);
+    case e:
+        return rect(fr.L, fr.M + t / 2, t, lowerH);
+    case c:
+        return rect(fr.R - t, fr.M + t / 2, t, lowerH);
     case i:
-        path.addPolygon(vertical(cx, fr.y0, fr.y1, fr.t));
-        break;
+        return rect(fr.cx() - t / 2, fr.T + t, t, upperH);
     case l:
-        path.addPolygon(vertical(cx, fr.y1, fr.y2, fr.t));
-        break;
+        return rect(fr.cx() - t / 2, fr.M + t / 2, t, lowerH);
     case h:
-        path = stroke({fr.x0 + inset * 0.6, fr.y0 + inset}, {cx, fr.y1 - inset * 0.3}, fr.t);
-        break;
+        return stroke({fr.L + t, fr.T + t}, centre - QPointF(0, t / 2), t);
     case j:
-        path = stroke({fr.x1 - inset * 0.6, fr.y0 + inset}, {cx, fr.y1 - inset * 0.3}, fr.t);
-        break;
+        return stroke({fr.R - t, fr.T + t}, centre - QPointF(0, t / 2), t);
     case k:
-        path = stroke({cx, fr.y1 + inset * 0.3}, {fr.x0 + inset * 0.6, fr.y2 - inset}, fr.t);
-        break;
+        return stroke(centre + QPointF(0, t / 2), {fr.L + t, fr.B - t}, t);
     case m:
-        path = stroke({cx, fr.y1 + inset * 0.3}, {fr.x1 - inset * 0.6, fr.y2 - inset}, fr.t);
-        break;
+        return stroke(centre + QPointF(0, t / 2), {fr.R - t, fr.B - t}, t);
     case p:
-        path = stroke({fr.x0, fr.y1 + fr.t * 0.3}, {cx, fr.y2 - fr.t * 0.2}, fr.t);
-        break;
+        return stroke({fr.L + t / 2, fr.M + t / 2}, {fr.cx(), fr.B - t / 2}, t);
     case q:
-        path = stroke({fr.x1, fr.y1 + fr.t * 0.3}, {cx, fr.y2 - fr.t * 0.2}, fr.t);
-        break;
+        return stroke({fr.R - t / 2, fr.M + t / 2}, {fr.cx(), fr.B - t / 2}, t);
     default:
-        break;
+        return QPainterPath();
     }
-    return path;
 }
 
 void drawSegments(QPainter &painter, const Frame &fr, unsigned lit, const QColor &on,
@@ -169,13 +145,16 @@ void drawSegments(QPainter &painter, const Frame &fr, unsigned lit, const QColor
         const bool isLit = lit & bit;
         // Unlit segments are shown dim for the seven of a digit only.
         if (!isLit && !(bit & Seven)) continue;
+        const bool straight = bit & (Seven | i | l);
+        painter.setRenderHint(QPainter::Antialiasing, !straight);
         painter.fillPath(segmentPath(bit, fr), isLit ? on : off);
     }
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 void drawArrow(QPainter &painter, const Frame &fr, bool up, const QColor &on) {
-    const double cx = (fr.x0 + fr.x1) / 2, w = fr.x1 - fr.x0 + fr.t;
-    const double top = fr.y0, bottom = fr.y2, head = (bottom - top) * 0.45;
+    const double cx = fr.cx(), w = fr.R - fr.L;
+    const double top = fr.T, bottom = fr.B, head = (bottom - top) * 0.42;
     QPolygonF shape;
     if (up) {
         shape << QPointF(cx, top) << QPointF(cx + w / 2, top + head)
@@ -219,10 +198,13 @@ const QHash<QChar, std::array<unsigned char, 7>> &unitLetters() {
 
 // The unit letters, as a small dot-matrix word sitting on the digits' baseline.
 void drawUnit(QPainter &painter, const QRectF &r, const QString &word, const QColor &on) {
-    const double dot = std::min(r.width() / (word.size() * 6.0 - 1), r.height() / 12.0);
+    // Whole-pixel dots keep the small letters sharp.
+    const double dot =
+        std::max(1.0, std::floor(std::min(r.width() / (word.size() * 6.0 - 1), r.height() / 12.0)));
     const double width = dot * (word.size() * 6 - 1);
-    const double left = r.left() + (r.width() - width) / 2;
-    const double top = r.bottom() - std::max(2.0, r.height() * 0.12) - dot * 7;
+    const double left = std::round(r.left() + (r.width() - width) / 2);
+    const double top = frameFor(r).B - dot * 7;
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(on);
     for (int n = 0; n < word.size(); ++n) {
@@ -235,16 +217,16 @@ void drawUnit(QPainter &painter, const QRectF &r, const QString &word, const QCo
 }
 
 void drawPercent(QPainter &painter, const Frame &fr, const QColor &on) {
-    const double w = fr.x1 - fr.x0, rad = std::max(1.2, w * 0.2);
-    drawRing(painter, {fr.x0 + rad, fr.y0 + rad * 1.4}, rad, fr.t * 0.6, on);
-    drawRing(painter, {fr.x1 - rad, fr.y2 - rad * 1.4}, rad, fr.t * 0.6, on);
-    painter.fillPath(stroke({fr.x1, fr.y0 + fr.t}, {fr.x0, fr.y2 - fr.t}, fr.t * 0.8), on);
+    const double w = fr.R - fr.L, rad = std::max(1.3, w * 0.17);
+    drawRing(painter, {fr.L + rad + 0.5, fr.T + rad + 1.5}, rad, 1.2, on);
+    drawRing(painter, {fr.R - rad - 0.5, fr.B - rad - 1.5}, rad, 1.2, on);
+    painter.fillPath(stroke({fr.R, fr.T + 1}, {fr.L, fr.B - 1}, fr.t * 0.75), on);
 }
 
 // Small s: a half-height 5 in the lower half of the cell.
 void drawSmallS(QPainter &painter, const Frame &fr, const QColor &on) {
-    const double h = fr.y2 - fr.y1;
-    Frame small{fr.x0 + 1, fr.x1 - 1, fr.y1, fr.y1 + h / 2, fr.y2, fr.t * 0.85};
+    const double top = fr.M - fr.t / 2, middle = std::round((top + fr.B) / 2 - fr.t / 2) + fr.t / 2;
+    Frame small{fr.L + 1, fr.R - 1, top, fr.B, middle, fr.t};
     drawSegments(painter, small, a | f | g | c | d, on, Qt::transparent);
 }
 
@@ -299,7 +281,7 @@ QColor GlyphBank::litColour(int set) {
 
 QColor GlyphBank::dimColour(int set) {
     const QColor lit = litColour(set);
-    return QColor(lit.red() * 16 / 100, lit.green() * 16 / 100, lit.blue() * 16 / 100);
+    return QColor(lit.red() * 11 / 100, lit.green() * 11 / 100, lit.blue() * 11 / 100);
 }
 
 void GlyphBank::paint(QPainter &painter, const QRectF &cell, int index) {
@@ -317,7 +299,7 @@ void GlyphBank::paint(QPainter &painter, const QRectF &cell, int index) {
         drawArrow(painter, fr, g_ == glyph::Up, on);
         break;
     case glyph::Point:
-        drawDot(painter, {centre.x(), fr.y2 - fr.t * 0.2}, std::max(1.2, cell.width() * 0.22), on);
+        drawDot(painter, {centre.x(), fr.B - fr.t / 2}, std::max(1.3, cell.width() * 0.22), on);
         break;
     case glyph::Colon:
         drawDot(painter, {centre.x(), cell.top() + cell.height() * 0.34},
@@ -327,7 +309,7 @@ void GlyphBank::paint(QPainter &painter, const QRectF &cell, int index) {
         break;
     case glyph::Degree: {
         const double rad = std::max(1.6, cell.width() * 0.27);
-        drawRing(painter, {centre.x(), fr.y0 + rad}, rad, std::max(1.1, fr.t * 0.6), on);
+        drawRing(painter, {centre.x(), fr.T + rad}, rad, std::max(1.1, fr.t * 0.6), on);
         break;
     }
     case glyph::Percent:
@@ -340,7 +322,6 @@ void GlyphBank::paint(QPainter &painter, const QRectF &cell, int index) {
         drawUnit(painter, cell, "KPH", on);
         break;
     case glyph::SmallS:
-        drawSegments(painter, fr, 0, on, off);
         drawSmallS(painter, fr, on);
         break;
     default:

@@ -46,6 +46,8 @@ QPainterPath cloudPath(QPointF at, double w) {
     path.addEllipse(QRectF(at.x() + w * 0.08, at.y() - h * 0.80, w * 0.40, w * 0.40));
     path.addEllipse(QRectF(at.x() + w * 0.32, at.y() - h * 1.05, w * 0.48, w * 0.48));
     path.addEllipse(QRectF(at.x() + w * 0.60, at.y() - h * 0.70, w * 0.32, w * 0.32));
+    // One outline around the union of the parts.
+    path.setFillRule(Qt::WindingFill);
     return path.simplified();
 }
 
@@ -64,11 +66,11 @@ const QColor White(250, 252, 255), Light(214, 222, 232), Grey(172, 182, 194),
 
 // Falling things below a cloud: drops or flakes in two staggered rows moving with phase.
 void drops(QPainter &p, double top, double height, int count, double phase, bool heavy) {
-    p.setPen(QPen(QColor(60, 140, 255), heavy ? 4.2 : 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(30, 120, 255), heavy ? 5.5 : 4.5, Qt::SolidLine, Qt::RoundCap));
     for (int n = 0; n < count; ++n) {
-        const double x = 22 + n * (56.0 / std::max(1, count - 1));
+        const double x = 20 + n * (60.0 / std::max(1, count - 1));
         const double y = top + std::fmod((n % 2) * 0.5 + phase, 1.0) * height;
-        const double len = heavy ? 10 : 6;
+        const double len = heavy ? 12 : 7;
         p.drawLine(QPointF(x, y), QPointF(x - len * 0.35, y + len));
     }
 }
@@ -106,10 +108,10 @@ void bolt(QPainter &p, double phase) {
 }
 
 void fogLines(QPainter &p, double phase) {
-    p.setPen(QPen(QColor(150, 160, 175), 6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(140, 150, 166), 7, Qt::SolidLine, Qt::RoundCap));
     const double shift = std::sin(phase * 2 * Pi) * 6;
     for (int n = 0; n < 4; ++n) {
-        const double y = 54 + n * 13;
+        const double y = 52 + n * 14;
         const double s = (n % 2 ? shift : -shift);
         p.drawLine(QPointF(14 + s + (n % 2) * 8, y), QPointF(86 + s - (n % 2) * 8, y));
     }
@@ -149,13 +151,13 @@ void anemometer(QPainter &p, double phase) {
 }
 
 void noReport(QPainter &p) {
-    cloud(p, QPointF(12, 74), 76, Light, Grey);
+    cloud(p, QPointF(6, 80), 88, Light, Grey);
     QFont font = p.font();
-    font.setPixelSize(34);
+    font.setPixelSize(40);
     font.setBold(true);
     p.setFont(font);
-    p.setPen(QColor(70, 78, 92));
-    p.drawText(QRectF(0, 34, 100, 44), Qt::AlignCenter, "?");
+    p.setPen(QColor(60, 68, 82));
+    p.drawText(QRectF(0, 32, 100, 50), Qt::AlignCenter, "?");
 }
 
 } // namespace
@@ -201,57 +203,57 @@ void paintSky(QPainter &p, const QRectF &r, Sky sky, bool night, double phase) {
     const double d = drift(phase, 3);
     switch (sky) {
     case Sky::Sunny:
-        skyBody(p, {50, 50}, 24, night, phase);
+        skyBody(p, {50, 50}, 26, night, phase);
         break;
     case Sky::Sunshine:
-        sun(p, {50, 50}, 22 + std::sin(phase * 2 * Pi) * 2, phase * 2);
+        sun(p, {50, 50}, 24 + std::sin(phase * 2 * Pi) * 2, phase * 2);
         break;
     case Sky::PartlyCloudy:
-        skyBody(p, {36, 36}, 20, night, phase);
-        cloud(p, QPointF(30 + d, 82), 62, White, Light);
+        skyBody(p, {36, 36}, 22, night, phase);
+        cloud(p, QPointF(20 + d, 88), 76, White, Light);
         break;
     case Sky::MostlyCloudy:
-        skyBody(p, {30, 30}, 16, night, phase, false);
-        cloud(p, QPointF(8 - d, 66), 56, White, Light);
-        cloud(p, QPointF(34 + d, 86), 60, Light, Grey);
+        skyBody(p, {28, 28}, 18, night, phase, false);
+        cloud(p, QPointF(4 - d, 62), 62, White, Light);
+        cloud(p, QPointF(22 + d, 90), 76, Light, Grey);
         break;
     case Sky::Cloudy:
-        cloud(p, QPointF(6 + d, 60), 58, Light, Grey);
-        cloud(p, QPointF(30 - d, 84), 64, White, Light);
+        cloud(p, QPointF(2 + d, 62), 64, Light, Grey);
+        cloud(p, QPointF(20 - d, 90), 78, White, Light);
         break;
     case Sky::Drizzle:
-        cloud(p, QPointF(12 + d, 56), 76, Light, Grey);
-        drops(p, 62, 26, 4, phase, false);
-        break;
-    case Sky::Showers:
-        skyBody(p, {30, 26}, 15, night, phase, false);
-        cloud(p, QPointF(14 + d, 60), 74, White, Grey);
+        cloud(p, QPointF(6 + d, 60), 88, Light, Grey);
         drops(p, 64, 24, 4, phase, false);
         break;
+    case Sky::Showers:
+        skyBody(p, {28, 24}, 17, night, phase, false);
+        cloud(p, QPointF(8 + d, 62), 86, White, Grey);
+        drops(p, 66, 22, 4, phase, false);
+        break;
     case Sky::Rain:
-        cloud(p, QPointF(10 + d, 56), 80, DarkTop, Dark);
-        drops(p, 60, 30, 5, phase, true);
+        cloud(p, QPointF(6 + d, 58), 88, DarkTop, Dark);
+        drops(p, 62, 26, 5, phase, true);
         break;
     case Sky::Thunder:
-        cloud(p, QPointF(10 + d, 54), 80, DarkTop, Dark);
+        cloud(p, QPointF(6 + d, 56), 88, DarkTop, Dark);
         bolt(p, phase);
-        drops(p, 60, 28, 2, phase, false);
+        drops(p, 62, 26, 2, phase, false);
         break;
     case Sky::LightSnow:
-        cloud(p, QPointF(12 + d, 56), 76, White, Grey);
-        flakes(p, 60, 26, 3, phase, 5);
+        cloud(p, QPointF(6 + d, 58), 88, White, Grey);
+        flakes(p, 60, 22, 3, phase, 6.5);
         break;
     case Sky::Snow:
-        cloud(p, QPointF(10 + d, 54), 80, Light, Grey);
-        flakes(p, 58, 28, 4, phase, 6.5);
+        cloud(p, QPointF(6 + d, 56), 88, Light, Grey);
+        flakes(p, 58, 24, 4, phase, 7.5);
         break;
     case Sky::RainSnow:
-        cloud(p, QPointF(10 + d, 54), 80, Light, Dark);
-        drops(p, 60, 28, 2, phase, false);
-        flakes(p, 60, 28, 2, std::fmod(phase + 0.25, 1.0), 5.5);
+        cloud(p, QPointF(6 + d, 56), 88, Light, Dark);
+        drops(p, 62, 26, 2, phase, false);
+        flakes(p, 60, 24, 2, std::fmod(phase + 0.25, 1.0), 7);
         break;
     case Sky::Fog:
-        skyBody(p, {50, 34}, 18, night, phase, false);
+        skyBody(p, {50, 32}, 20, night, phase, false);
         fogLines(p, phase);
         break;
     case Sky::Anemometer:

@@ -33,32 +33,39 @@ QIcon makeIcon(const QString &key, const Painter &paint) {
     return icon;
 }
 
-// An envelope in a 100 x 100 box; open 0 (closed) to 3 (letter out).
-void envelope(QPainter &p, int open, QColor body = QColor(250, 246, 232)) {
-    const QRectF r(8, 34, 84, 56);
+// An envelope in a 100 x 100 box: 0 closed with a sparkle, 1 closed, 2 flap open, 3
+// letter out.
+void envelope(QPainter &p, int open, QColor body = QColor(255, 250, 226)) {
+    const QRectF r(6, 32, 88, 60);
+    const QPen edge(QColor(90, 70, 30), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(edge);
     if (open >= 2) {
-        // The letter rises out of the opened envelope.
-        const double rise = open == 2 ? 14 : 28;
-        p.setPen(QPen(QColor(120, 120, 120), 2.5));
+        // The open flap stands behind the letter, which rises out of the envelope.
+        p.setBrush(body.darker(112));
+        p.drawPolygon(QPolygonF({r.topLeft(), QPointF(50, 4), r.topRight()}));
+        const double rise = open == 2 ? 8 : 26;
+        p.setPen(QPen(QColor(120, 120, 120), 3));
         p.setBrush(Qt::white);
-        p.drawRect(QRectF(20, 40 - rise, 60, 40));
-        p.setPen(QPen(QColor(80, 120, 200), 4));
+        p.drawRect(QRectF(20, 40 - rise, 60, 44));
+        p.setPen(QPen(QColor(60, 110, 200), 5));
         for (int n = 0; n < 3; ++n)
-            p.drawLine(QPointF(28, 50 - rise + n * 9), QPointF(72, 50 - rise + n * 9));
+            p.drawLine(QPointF(28, 50 - rise + n * 10), QPointF(72, 50 - rise + n * 10));
+        p.setPen(edge);
     }
-    p.setPen(QPen(QColor(110, 90, 50), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(body);
-    p.drawRect(r);
-    p.drawLine(r.bottomLeft(), QPointF(50, 66));
-    p.drawLine(r.bottomRight(), QPointF(50, 66));
-    // The flap: down when closed, up when open.
-    QPolygonF flap;
-    if (open == 0)
-        flap << r.topLeft() << QPointF(50, 70) << r.topRight();
-    else
-        flap << r.topLeft() << QPointF(50, open == 1 ? 20 : 8) << r.topRight();
-    p.setBrush(body.darker(108));
-    p.drawPolygon(flap);
+    p.drawRect(open >= 2 ? QRectF(r.left(), 50, r.width(), r.bottom() - 50) : r);
+    p.drawLine(QPointF(r.left(), r.bottom()), QPointF(50, 64));
+    p.drawLine(QPointF(r.right(), r.bottom()), QPointF(50, 64));
+    if (open <= 1) {
+        p.setBrush(body.darker(112));
+        p.drawPolygon(QPolygonF({r.topLeft(), QPointF(50, 68), r.topRight()}));
+    }
+    if (open == 0) {
+        // A sparkle: new mail.
+        p.setPen(QPen(QColor(255, 170, 0), 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(84, 6), QPointF(84, 26));
+        p.drawLine(QPointF(74, 16), QPointF(94, 16));
+    }
 }
 
 void triangleSign(QPainter &p, QColor fill, QColor edge, QColor mark) {
