@@ -130,7 +130,8 @@ QNetworkReply *InetControl::start(const QString &url, const QByteArray &operatio
 
 void InetControl::finish(QNetworkReply *reply) {
     if (reply != reply_) return;
-    if (reply->isOpen()) body_ += reply->readAll();
+    if (reply->isOpen())
+        body_ += reply->readAll();
     reply_ = nullptr;
     reply->deleteLater();
     const QNetworkReply::NetworkError err = reply->error();
