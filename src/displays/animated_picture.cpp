@@ -15,6 +15,7 @@ void AnimatedPicture::setSky(Sky sky, bool night) {
     if (sky == sky_ && night == night_) return;
     sky_ = sky;
     night_ = night;
+    frames_.clear();
     update();
 }
 
@@ -24,14 +25,21 @@ void AnimatedPicture::setFrameDelay(int ms) {
 }
 
 void AnimatedPicture::step() {
-    frame_ = (frame_ + 1) % Frames;
-    phase_ = double(frame_) / Frames;
+    phase_ = double((frame_ + 1) % Frames) / Frames;
+    setFrame((frame_ + 1) % Frames);
+}
+
+// Repaints only when the shown frame changes.
+void AnimatedPicture::setFrame(int frame) {
+    if (frame == frame_) return;
+    frame_ = frame;
     update();
 }
 
 void AnimatedPicture::setGround(const QColor &colour) {
     ground_ = colour;
     setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid() && colour.alpha() == 255);
+    frames_.clear();
     update();
 }
 
@@ -49,14 +57,34 @@ void AnimatedPicture::startStop() {
 
 void AnimatedPicture::tick() {
     phase_ = std::fmod(phase_ + perTick_, 1.0);
-    frame_ = int(phase_ * Frames) % Frames;
-    update();
+    setFrame(int(phase_ * Frames) % Frames);
+}
+
+const QPixmap &AnimatedPicture::frameImage() {
+    const qreal ratio = devicePixelRatioF();
+    if (frames_.size() != Frames || cacheRatio_ != ratio) {
+        frames_.fill(QPixmap(), Frames);
+        cacheRatio_ = ratio;
+    }
+    QPixmap &image = frames_[frame_];
+    if (image.isNull()) {
+        image = QPixmap(size() * ratio);
+        image.setDevicePixelRatio(ratio);
+        image.fill(ground_.isValid() ? ground_ : QColor(Qt::transparent));
+        QPainter painter(&image);
+        paintSky(painter, QRectF(rect()), sky_, night_, double(frame_) / Frames);
+    }
+    return image;
 }
 
 void AnimatedPicture::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    if (ground_.isValid()) painter.fillRect(rect(), ground_);
-    paintSky(painter, QRectF(rect()), sky_, night_, phase_);
+    painter.drawPixmap(0, 0, frameImage());
+}
+
+void AnimatedPicture::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    frames_.clear();
 }
 
 void AnimatedPicture::showEvent(QShowEvent *event) {
@@ -67,6 +95,7 @@ void AnimatedPicture::showEvent(QShowEvent *event) {
 void AnimatedPicture::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
     timer_.stop();
+    frames_.clear();
 }
 
 } // namespace displays

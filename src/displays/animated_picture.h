@@ -5,7 +5,9 @@
 
 #include "displays/sky_painter.h"
 
+#include <QPixmap>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 namespace displays {
@@ -31,12 +33,16 @@ class AnimatedPicture : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
   private:
     void tick();
     void startStop();
+    void setFrame(int frame);
+    // Frames are drawn once and kept while the picture is shown.
+    const QPixmap &frameImage();
 
     Sky sky_;
     bool night_ = false;
@@ -46,6 +52,8 @@ class AnimatedPicture : public QWidget {
     double perTick_ = 0;
     QColor ground_;
     QTimer timer_;
+    QVector<QPixmap> frames_;
+    qreal cacheRatio_ = 0;
 };
 
 } // namespace displays

@@ -74,7 +74,6 @@ WethWind::WethWind() : QWidget(nullptr) {
     setWindowTitle("Nubicast");
     setWindowIcon(TrayArt::mainIcon());
     buildControls();
-    Form_Load();
 }
 
 void WethWind::buildControls() {

@@ -30,6 +30,8 @@ class WethWind : public QWidget {
     static bool Unload();
 
     WethWind();
+    // The load: run once by the default instance right after creating the window.
+    void Form_Load();
 
     // Static cells (degree, per cent, MPH, point, colon) in the current DigitColor set,
     // every reading cell unlit.
@@ -72,7 +74,6 @@ class WethWind : public QWidget {
   private:
     void buildControls();
     void buildBoxes();
-    void Form_Load();
     void Form_Activate();
     bool Form_QueryUnload();
     void Form_Unload();

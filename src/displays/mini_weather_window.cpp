@@ -63,7 +63,6 @@ Weather::Weather() : QWidget(nullptr) {
     setWindowTitle("Nubicast");
     setWindowIcon(TrayArt::mainIcon());
     buildControls();
-    Form_Load();
 }
 
 void Weather::buildControls() {

@@ -27,6 +27,8 @@ class Weather : public QWidget {
     static bool Unload();
 
     Weather();
+    // The load: run once by the default instance right after creating the window.
+    void Form_Load();
 
     // The tip of the main tray icon; a tip longer than 63 characters is cut, the caller's
     // variable too.
@@ -88,7 +90,6 @@ class Weather : public QWidget {
 
   private:
     void buildControls();
-    void Form_Load();
     void Form_Activate();
     void Form_Paint();
     bool Form_QueryUnload();

@@ -109,7 +109,6 @@ frmAbout::frmAbout() : QWidget(nullptr) {
 
     Timer1 = new platform::TimerControl(15000, false, this);
     connect(Timer1, &platform::TimerControl::Timer, this, &frmAbout::Timer1_Timer);
-    Form_Load();
 }
 
 void frmAbout::Form_Load() {

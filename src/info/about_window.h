@@ -23,6 +23,8 @@ class frmAbout : public QWidget {
     static void Show_Splash(int intervalMs = 3000);
 
     frmAbout();
+    // The load: run once by the default instance right after creating the window.
+    void Form_Load();
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
@@ -48,7 +50,6 @@ class frmAbout : public QWidget {
     void closeEvent(QCloseEvent *event) override;
 
   private:
-    void Form_Load();
 };
 
 } // namespace info

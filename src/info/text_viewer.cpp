@@ -49,6 +49,9 @@ Form4::Form4() : QMainWindow(nullptr) {
     connect(mnuExit, &QAction::triggered, this, &Form4::mnuExit_Click);
 
     resize(platform::twipsRect(0, 0, 9165, 6840).size() + QSize(0, menuBar()->sizeHint().height()));
+}
+
+void Form4::Form_Load() {
     platform::centreWindow(*this);
 }
 

@@ -22,6 +22,8 @@ class Form4 : public QMainWindow {
     static void Unload();
 
     Form4();
+    // The load: run once by the default instance right after creating the window.
+    void Form_Load();
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }

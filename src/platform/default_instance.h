@@ -8,9 +8,15 @@ namespace platform {
 
 template <class Window> class DefaultInstance {
   public:
-    // The loaded window, loading it (hidden) when it is not loaded.
+    // The loaded window, loading it (hidden) when it is not loaded. The window is the
+    // default instance before its Form_Load runs, so a use during the load (an event
+    // pumped there) finds it instead of loading a second one.
     static Window &get() {
-        if (!slot()) slot() = new Window();
+        if (!slot()) {
+            Window *window = new Window();
+            slot() = window;
+            window->Form_Load();
+        }
         return *slot();
     }
     // The loaded window, or nullptr.
