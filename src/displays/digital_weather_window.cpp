@@ -326,7 +326,6 @@ void WethWind::closeEvent(QCloseEvent *event) {
     if (Form_QueryUnload()) {
         event->ignore();
         hide();
-        emit hiddenByClose();
         return;
     }
     Form_Unload();

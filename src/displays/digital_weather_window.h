@@ -63,10 +63,6 @@ class WethWind : public QWidget {
     std::array<QPushButton *, 6> Command1{};     // 4 "<", 5 ">"
     platform::TimerControl *Timer1;              // wind speed / gust alternation, 2 s
 
-  signals:
-    // A close was refused and the window hidden.
-    void hiddenByClose();
-
   protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -315,7 +315,6 @@ void Weather::closeEvent(QCloseEvent *event) {
     if (Form_QueryUnload()) {
         event->ignore();
         hide();
-        emit hiddenByClose();
         return;
     }
     Form_Unload();

@@ -77,10 +77,6 @@ class Weather : public QWidget {
     int16_t MailFrame = 0;
     int16_t MailCycle = 0;
 
-  signals:
-    // A close was refused and the window hidden.
-    void hiddenByClose();
-
   protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 // The about window.
 #include "info/about_window.h"
 
+#include "displays/sky_painter.h"
 #include "displays/tray_art.h"
 #include "platform/default_instance.h"
 #include "platform/message_service.h"
@@ -34,7 +35,7 @@ QPixmap skyPicture() {
     QPixmap picture(192, 192);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    displays::TrayArt::conditionIcon(8).paint(&painter, picture.rect());
+    displays::paintSky(painter, QRectF(picture.rect()), displays::Sky::Showers);
     return picture;
 }
 } // namespace
