@@ -32,6 +32,7 @@ qsizetype storedLength(const QString &shown) {
 RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap at the width
 }
 
 QString RichTextBox::Text() const {
