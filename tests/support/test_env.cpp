@@ -1,8 +1,10 @@
 // Test isolation helpers.
 #include "test_env.h"
 
+#include "displays/display_state.h"
 #include "platform/message_service.h"
 #include "platform/sound_service.h"
+#include "platform/tray_service.h"
 #include "shell/program.h"
 
 #include <QDir>
@@ -22,11 +24,19 @@ TestEnv::TestEnv() : dir_(std::make_unique<QTemporaryDir>()) {
     qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
     qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
-    shell::Program::reset();
+    resetProgramState();
 }
 
 TestEnv::~TestEnv() {
+    resetProgramState();
+}
+
+void TestEnv::resetProgramState() {
     shell::Program::reset();
+    displays::DisplayState::reset();
+    if (auto *tray =
+            dynamic_cast<platform::RecordingTrayService *>(&platform::TrayService::instance()))
+        tray->clear();
 }
 
 QString TestEnv::programFolder() const {

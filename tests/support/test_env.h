@@ -13,7 +13,7 @@ namespace testing_support {
 class TestEnv {
   public:
     // Points HOME and the XDG folders at a fresh temporary folder and resets the
-    // program-wide state.
+    // program-wide state, the display state and the recorded tray icons.
     TestEnv();
     ~TestEnv();
     QString root() const { return dir_->path(); }
@@ -22,6 +22,9 @@ class TestEnv {
     void writeProgramFile(const QString &name, const QByteArray &bytes) const;
 
   private:
+    // The program-wide state (program, displays, recorded tray icons) back to its start.
+    static void resetProgramState();
+
     std::unique_ptr<QTemporaryDir> dir_;
 };
 

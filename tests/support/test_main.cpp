@@ -1,6 +1,8 @@
-// The test programs' main: headless Qt, isolated folders, answered dialogs, recorded sounds.
+// The test programs' main: headless Qt, isolated folders, answered dialogs, recorded sounds
+// and tray icons.
 #include "platform/message_service.h"
 #include "platform/sound_service.h"
+#include "platform/tray_service.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -21,10 +23,13 @@ int main(int argc, char **argv) {
     platform::MessageService::install(&messages);
     platform::RecordingSoundService sounds;
     platform::SoundService::install(&sounds);
+    platform::RecordingTrayService tray;
+    platform::TrayService::install(&tray);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     shell::Program::release();
     platform::MessageService::install(nullptr);
     platform::SoundService::install(nullptr);
+    platform::TrayService::install(nullptr);
     return result;
 }

@@ -1,0 +1,347 @@
+// The Digital-Weather window.
+#include "displays/digital_weather_window.h"
+
+#include "displays/display_state.h"
+#include "displays/glyph_bank.h"
+#include "displays/mini_weather_window.h"
+#include "displays/tray_art.h"
+#include "displays/window_place.h"
+#include "platform/colours.h"
+#include "platform/default_instance.h"
+#include "platform/legacy_text.h"
+#include "platform/window_geometry.h"
+#include "shell/program.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace displays {
+
+namespace {
+using Instance = platform::DefaultInstance<WethWind>;
+const QString Section = QStringLiteral("DigitalStartUp");
+
+const QColor Panel(34, 39, 46), Caption(184, 194, 206), PlaceText(244, 247, 250);
+
+// The cells of each box: cell number, left edge and width inside the box, in twips.
+struct CellPlace {
+    int cell, left, width;
+};
+constexpr int Digit = 195, Narrow = 90, DegreeWidth = 120, UnitWidth = 285;
+const std::array<std::vector<CellPlace>, 7> &boxCells() {
+    static const std::array<std::vector<CellPlace>, 7> boxes = {{
+        {{0, 0, Digit}, {1, 180, Digit}, {2, 360, Digit}, {19, 540, DegreeWidth}},
+        {{5, 0, Digit}, {4, 180, Digit}, {3, 360, Digit}, {20, 540, DegreeWidth}},
+        {{6, 0, Digit}, {7, 180, Digit}, {8, 360, Digit}, {18, 540, Digit}},
+        {{11, 0, Digit}, {10, 180, Digit}, {9, 360, Digit}, {21, 540, UnitWidth}},
+        {{12, 0, Digit},
+         {13, 180, Digit},
+         {14, 360, Narrow},
+         {15, 420, Digit},
+         {16, 600, Digit},
+         {17, 780, Digit}},
+        {{25, 0, Digit}, {24, 180, Digit}, {23, 360, Digit}},
+        {{31, 0, Digit}, {30, 180, Digit}, {29, 390, Narrow}, {28, 480, Digit}, {27, 660, Digit}},
+    }};
+    return boxes;
+}
+
+shell::Program &program() {
+    return shell::Program::instance();
+}
+MainWindowLink &link() {
+    return DisplayState::instance().main();
+}
+int colourBase() {
+    return DisplayState::instance().DigitColor * glyph::PerSet;
+}
+} // namespace
+
+WethWind &WethWind::instance() {
+    return Instance::get();
+}
+
+WethWind *WethWind::loaded() {
+    return Instance::loaded();
+}
+
+bool WethWind::Unload() {
+    WethWind *w = loaded();
+    return !w || w->close();
+}
+
+WethWind::WethWind() : QWidget(nullptr) {
+    setWindowTitle("Nubicast");
+    setWindowIcon(TrayArt::mainIcon());
+    buildControls();
+}
+
+void WethWind::buildControls() {
+    setFixedSize(platform::twipsRect(0, 0, 1995, 3435).size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Panel);
+    pal.setColor(QPalette::WindowText, Caption);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont small = font();
+    small.setPixelSize(platform::toPixels(165));
+
+    Label1 = new FormLabel(QString(), this);
+    Label1->setGeometry(platform::twipsRect(0, 30, 1995, 255));
+    QFont bold = small;
+    bold.setPixelSize(platform::toPixels(180));
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setForeColor(platform::fromQColor(PlaceText));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFitToWidth(true);
+    Label1->setToolTip("Right Click for more Info");
+    connect(Label1, &FormLabel::mouseUp, this, &WethWind::Label1_MouseUp);
+
+    Image6 = new QFrame(this);
+    Image6->setGeometry(platform::twipsRect(150, 270, 600, 690));
+    Image6->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image6->setStyleSheet("color: rgb(90, 100, 114);");
+    for (int n = 1; n <= 13; ++n) {
+        Gif89a1[n] = new AnimatedPicture(skyOfAnimation(n), this);
+        Gif89a1[n]->setGeometry(platform::twipsRect(180, 300, 540, 630));
+        Gif89a1[n]->setGround(Panel);
+        Gif89a1[n]->setFrameDelay(110);
+        Gif89a1[n]->setVisible(n == 12);
+    }
+    Gif89a2 = new AnimatedPicture(Sky::Anemometer, this);
+    Gif89a2->setGeometry(platform::twipsRect(1020, 300, 690, 630));
+    Gif89a2->setGround(Panel);
+    Gif89a2->setFrameDelay(2000);
+
+    struct CaptionPlace {
+        int element;
+        const char *text;
+        int left, top, width;
+    };
+    for (const CaptionPlace &c :
+         {CaptionPlace{0, "Temp", 0, 1020, 855}, CaptionPlace{7, "Speed", 900, 1020, 1095},
+          CaptionPlace{2, "Humidity", -60, 1620, 1035},
+          CaptionPlace{5, "Direction", 930, 1620, 1095}, CaptionPlace{1, "Dew", 0, 2220, 855},
+          CaptionPlace{4, "Pressure", 840, 2220, 1155},
+          CaptionPlace{6, "Updated", 420, 2835, 1155}}) {
+        Label2[c.element] = new FormLabel(c.text, this);
+        Label2[c.element]->setGeometry(platform::twipsRect(c.left, c.top, c.width, 255));
+        Label2[c.element]->setFont(small);
+        Label2[c.element]->setAlignment(Qt::AlignCenter);
+        Label2[c.element]->setFitToWidth(true);
+    }
+
+    buildBoxes();
+
+    Image1[MailCell] = new ImageBox(this);
+    Image1[MailCell]->setGeometry(platform::twipsRect(1500, 2835, 345, 300));
+    Image1[MailCell]->setPicture(TrayArt::mailFrame(1), 1);
+    Image1[MailCell]->setToolTip("You Have Mail");
+    Image1[MailCell]->hide();
+
+    Image2 = new ImageBox(this);
+    Image2->setGeometry(platform::twipsRect(120, 2895, 240, 240));
+    Image2->setPicture(TrayArt::warningIcon(15), 15);
+    Image2->setToolTip("Weather Warning!");
+    Image2->hide();
+    connect(Image2, &ImageBox::clicked, this, &WethWind::Image2_Click);
+
+    Command1[4] = new QPushButton("<", this);
+    Command1[4]->setGeometry(platform::twipsRect(0, 3180, 255, 255));
+    Command1[5] = new QPushButton(">", this);
+    Command1[5]->setGeometry(platform::twipsRect(1740, 3180, 255, 255));
+    for (int index : {4, 5}) {
+        Command1[index]->setFocusPolicy(Qt::NoFocus);
+        Command1[index]->setStyleSheet(
+            "QPushButton { color: rgb(220, 226, 234); background: rgb(58, 66, 78);"
+            " border: 1px solid rgb(92, 102, 118); border-radius: 3px; font-weight: bold;"
+            " padding: 0px; }"
+            "QPushButton:pressed { background: rgb(40, 46, 54); }"
+            "QPushButton:disabled { color: rgb(96, 104, 116); }");
+        connect(Command1[index], &QPushButton::clicked, this,
+                [this, index] { Command1_Click(index); });
+    }
+    for (ImageBox *cell : Image1)
+        if (cell)
+            connect(cell, &ImageBox::clicked, this, [this, cell] {
+                Image1_Click(int(std::find(Image1.begin(), Image1.end(), cell) - Image1.begin()));
+            });
+
+    Timer1 = new platform::TimerControl(2000, true, this);
+    connect(Timer1, &platform::TimerControl::Timer, this, &WethWind::Timer1_Timer);
+}
+
+void WethWind::buildBoxes() {
+    struct BoxPlace {
+        int left, top, width;
+    };
+    const BoxPlace boxes[7] = {{60, 1215, 735},   {60, 2415, 735},   {60, 1815, 795},
+                               {1020, 1215, 915}, {900, 2415, 1035}, {1170, 1815, 615},
+                               {540, 3030, 930}};
+    for (int n = 0; n < 7; ++n) {
+        Picture1[n] = new QFrame(this);
+        Picture1[n]->setGeometry(
+            platform::twipsRect(boxes[n].left, boxes[n].top, boxes[n].width, 375));
+        Picture1[n]->setStyleSheet("background: black;");
+        for (const CellPlace &c : boxCells()[n]) {
+            Image1[c.cell] = new ImageBox(Picture1[n]);
+            Image1[c.cell]->setGeometry(platform::twipsRect(c.left, 0, c.width, 375));
+            Image1[c.cell]->setGround(Qt::black);
+        }
+    }
+}
+
+void WethWind::setCellPicture(int cell, int bankIndex) {
+    if (cell < 0 || cell >= Cells || cell == MailCell || !Image1[cell]) return;
+    ImageBox *box = Image1[cell];
+    if (bankIndex < 0 || bankIndex >= glyph::Count) return;
+    box->setPicture(GlyphBank::picture(bankIndex, box->size(), box->devicePixelRatioF()),
+                    bankIndex);
+}
+
+void WethWind::clearCell(int cell) {
+    if (cell < 0 || cell >= Cells || cell == MailCell || !Image1[cell]) return;
+    Image1[cell]->clearPicture();
+}
+
+int WethWind::cellPicture(int cell) const {
+    if (cell < 0 || cell >= Cells || !Image1[cell]) return -1;
+    return Image1[cell]->pictureIndex();
+}
+
+void WethWind::DigitColorChange() {
+    const int c = colourBase();
+    for (int cell = 0; cell <= 17; ++cell)
+        if (cell != 14) setCellPicture(cell, c + glyph::Unlit);
+    setCellPicture(19, c + glyph::Degree);
+    setCellPicture(20, c + glyph::Degree);
+    setCellPicture(21, c + glyph::MPH);
+    setCellPicture(18, c + glyph::Percent);
+    setCellPicture(14, c + glyph::Point);
+    setCellPicture(29, c + glyph::Colon);
+    for (int cell : {23, 24, 25, 27, 28, 30, 31})
+        setCellPicture(cell, c + glyph::Unlit);
+}
+
+void WethWind::Form_Load() {
+    Restore_Window_Place(*this, Section);
+    DigitColorChange();
+}
+
+void WethWind::Form_Activate() {
+    Weather &mini = Weather::instance();
+    mini.Timer1->setEnabled(true);
+    mini.Change_Tip(mini.Tip_Text());
+    program().vars.DisplayWindow = 3;
+    link().Display_Digital();
+    Command1[4]->setEnabled(true);
+    Command1[5]->setEnabled(true);
+}
+
+bool WethWind::Form_QueryUnload() {
+    return !DisplayState::instance().YesYouCan;
+}
+
+void WethWind::Form_Unload() {
+    Save_Window_Place(*this, Section);
+}
+
+void WethWind::Command1_Click(int index) {
+    auto &vars = program().vars;
+    const observations::SiteGrid &grid = program().grid;
+    const int last = link().WatchListCount() - 1;
+    if (index == 5) {
+        if (vars.CurrentCity == 9 || vars.CurrentCity == last) {
+            Command1[5]->setEnabled(false);
+            Command1[4]->setEnabled(true);
+            return;
+        }
+        if (grid.cell(vars.CurrentCity + 1, observations::Label2).isEmpty()) return;
+        moveRow(1);
+    } else if (index == 4) {
+        if (vars.CurrentCity <= 0) return;
+        if (grid.cell(vars.CurrentCity - 1, observations::Label2).isEmpty()) return;
+        moveRow(-1);
+    }
+}
+
+void WethWind::moveRow(int by) {
+    auto &vars = program().vars;
+    vars.CurrentCity += by;
+    const int row = vars.CurrentCity, last = link().WatchListCount() - 1;
+    Weather &mini = Weather::instance();
+    mini.Label1[0]->setBackColor(program().grid.warning(row));
+    link().Option1_Click(vars.CurrentCity);
+    mini.Show_Row(row);
+    mini.Change_Tip(mini.Tip_Text());
+    const bool first = row == 0, lastRow = row == 9 || row == last;
+    for (QPushButton *const *buttons : {Command1.data(), mini.Command1.data()}) {
+        buttons[4]->setEnabled(!first);
+        buttons[5]->setEnabled(first || !lastRow);
+    }
+    link().Display_Digital();
+}
+
+void WethWind::Image1_Click(int) {
+    QCoreApplication::processEvents();
+    if (Weather *mini = Weather::loaded()) mini->Image1[2]->clearPicture();
+    Image1[MailCell]->hide();
+    program().status.setMailPicture(false);
+}
+
+void WethWind::Image2_Click() {
+    auto &vars = program().vars;
+    const int row = vars.CurrentCity;
+    if (row >= 0 && row <= 9) {
+        if (vars.WarnPending[row] == -1) vars.WarnPending[row] = 0;
+        if (vars.WarnSoundPending[row] == -1) vars.WarnSoundPending[row] = 0;
+        Weather::instance().Label1[0]->setBackColor(platform::Red);
+        program().grid.setWarning(row, platform::Red);
+    }
+    Image2->hide();
+}
+
+void WethWind::Label1_MouseUp(Qt::MouseButton button, const QPoint &pos) {
+    if (button != Qt::RightButton) return;
+    program().vars.PopupCity = program().vars.CurrentCity;
+    link().PopUpPlaceMenu(pos);
+}
+
+void WethWind::Timer1_Timer() {
+    DisplayState &s = DisplayState::instance();
+    if (s.DigWindGust.isEmpty() || s.DigWindSpeed.isEmpty()) return;
+    bool drawn = false;
+    s.GustShown = !s.GustShown;
+    Pick_Graphic(s.GustShown ? QStringLiteral(" G ") : s.DigWindDir, "252423", drawn);
+    Pick_Graphic(s.GustShown ? s.DigWindGust : s.DigWindSpeed, "111009", drawn);
+}
+
+bool WethWind::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(event);
+}
+
+void WethWind::closeEvent(QCloseEvent *event) {
+    if (Form_QueryUnload()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+    Instance::release(this);
+}
+
+void Pick_Graphic(const QString &text, const QString &cells, bool &flag) {
+    WethWind &w = WethWind::instance();
+    for (long long k = 1; 2 * k - 1 <= cells.size(); ++k) {
+        const int cell = int(vb::Val(vb::Mid(cells, 2 * k - 1, 2)));
+        const QString ch = vb::Mid(text, k, 1);
+        const int g = ch.isEmpty() ? -1 : Glyph_For_Char(ch[0]);
+        if (g >= 0) w.setCellPicture(cell, colourBase() + g);
+    }
+    flag = true;
+}
+
+} // namespace displays

@@ -1,0 +1,85 @@
+// The Digital-Weather window WethWind: the selected place's readings as segment-style
+// glyph cells in one of four colours, its condition and wind animations, "<" and ">" to
+// step through the places, and the mail and warning pictures that acknowledge alerts.
+// Created once and kept; its close box only hides it until the main window unloads.
+#pragma once
+
+#include "displays/animated_picture.h"
+#include "displays/form_label.h"
+#include "displays/image_box.h"
+#include "platform/timer_control.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+namespace displays {
+
+class WethWind : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int Cells = 32; // Image1 0-31 without 26; 22 is the mail picture
+    static constexpr int MailCell = 22;
+
+    // The loaded window, loading it (hidden) when it is not loaded; loaded() does not load.
+    static WethWind &instance();
+    static WethWind *loaded();
+    // Unloads the window as a close would; refused (the window only hides) while the main
+    // window is not closing. True when the window was unloaded.
+    static bool Unload();
+
+    WethWind();
+    // The load: run once by the default instance right after creating the window.
+    void Form_Load();
+
+    // Static cells (degree, per cent, MPH, point, colon) in the current DigitColor set,
+    // every reading cell unlit.
+    void DigitColorChange();
+
+    // A glyph bank picture (DigitColor * 29 + glyph) in a display cell. A cell or picture
+    // outside the bank leaves the cell unchanged.
+    void setCellPicture(int cell, int bankIndex);
+    // No picture at all in a display cell.
+    void clearCell(int cell);
+    // The bank picture a cell shows, -1 for none.
+    int cellPicture(int cell) const;
+
+    // Event handlers, also run by other windows.
+    void Command1_Click(int index);
+    void Image1_Click(int index);
+    void Image2_Click();
+    void Timer1_Timer();
+
+    // Controls.
+    FormLabel *Label1;                           // place name
+    std::array<AnimatedPicture *, 14> Gif89a1{}; // condition animations 1-13
+    AnimatedPicture *Gif89a2;                    // wind animation
+    QFrame *Image6;                              // frame around the condition animations
+    std::array<FormLabel *, 8> Label2{};         // captions; element 6 is the status line
+    std::array<QFrame *, 7> Picture1{};          // the black boxes of the cells
+    std::array<ImageBox *, Cells> Image1{};      // display cells and the mail picture
+    ImageBox *Image2;                            // warning picture
+    std::array<QPushButton *, 6> Command1{};     // 4 "<", 5 ">"
+    platform::TimerControl *Timer1;              // wind speed / gust alternation, 2 s
+
+  protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void buildControls();
+    void buildBoxes();
+    void Form_Activate();
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void Label1_MouseUp(Qt::MouseButton button, const QPoint &pos);
+    void moveRow(int by);
+};
+
+// Draws a text into display cells: the k-th character into the cell numbered by the k-th
+// two-digit group of the cell list ("000102"); a character without a glyph leaves its
+// cell as it is. The flag is set True.
+void Pick_Graphic(const QString &text, const QString &cells, bool &flag);
+
+} // namespace displays

@@ -1,0 +1,26 @@
+// The user's condition icon definitions and their file "OVIcons.ovd" in the program
+// folder: "[ICON DEFS]", then a keyword line and a category line per definition, then
+// "[END]", lines ended by CR LF.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace displays {
+
+// Reads the file into DisplayState's IconKeyword and IconNumber.
+void Load_Icon_Defs();
+// Writes DisplayState's IconKeyword and IconNumber to the file.
+void Save_Icon_Defs();
+
+// The same on a given file and arrays. Loading fills the arrays from index 0 with every
+// pair that has both members, up to "[END]" or the end of the file; a missing file, a
+// wrong first line or a file with no pair leaves them as they were.
+void Load_Icon_Defs(const QString &path, QStringList &keyword, QList<int32_t> &number);
+// Writes nothing when the first keyword is empty (no definitions); otherwise replaces the
+// file whole, so a failed write keeps the old one.
+void Save_Icon_Defs(const QString &path, const QStringList &keyword, const QList<int32_t> &number);
+
+} // namespace displays

@@ -1,0 +1,38 @@
+// The default instance of a window class, as the original language kept one per form:
+// created (loaded) on first use, reused, and forgotten when the window unloads itself.
+#pragma once
+
+#include <QPointer>
+
+namespace platform {
+
+template <class Window> class DefaultInstance {
+  public:
+    // The loaded window, loading it (hidden) when it is not loaded. The window is the
+    // default instance before its Form_Load runs, so a use during the load (an event
+    // pumped there) finds it instead of loading a second one.
+    static Window &get() {
+        if (!slot()) {
+            Window *window = new Window();
+            slot() = window;
+            window->Form_Load();
+        }
+        return *slot();
+    }
+    // The loaded window, or nullptr.
+    static Window *loaded() { return slot().data(); }
+    // Called by the window when it unloads: later uses load a fresh window. The widget
+    // itself goes at the next turn of the event loop, since this may run in its handler.
+    static void release(Window *window) {
+        if (slot() == window) slot() = nullptr;
+        if (window) window->deleteLater();
+    }
+
+  private:
+    static QPointer<Window> &slot() {
+        static QPointer<Window> window;
+        return window;
+    }
+};
+
+} // namespace platform
