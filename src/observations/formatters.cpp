@@ -73,6 +73,8 @@ void Format_Wind(QString &text, int row, SiteGrid &grid) {
 }
 
 QString Calc_Humidity(const QString &temperature, const QString &dewPoint, bool celsius) {
+    // A reading without a number ("---", "M", "N/A", empty) gives no humidity.
+    if (!vb::HasLeadingNumber(temperature) || !vb::HasLeadingNumber(dewPoint)) return "NA";
     double t;
     double td;
     if (!celsius) {
@@ -83,7 +85,6 @@ QString Calc_Humidity(const QString &temperature, const QString &dewPoint, bool 
         td = vb::Val(dewPoint);
     }
     const double rh = 100 * std::exp(17.27 * (td / (237.3 + td) - t / (237.3 + t)));
-    if (temperature == "---" || dewPoint == "---") return "NA";
     if (!std::isfinite(rh)) throw vb::Error(vb::Error::Overflow);
     return vb::Format(rh, u"###");
 }

@@ -12,8 +12,9 @@ class SiteGrid;
 // Writes Label7(row) from a decoded wind text "<degrees> AT <knots>" (e.g. "230 AT 12").
 void Format_Wind(QString &text, int row, SiteGrid &grid);
 // The relative humidity of a row from its Label4 and Label5, as a whole number text;
-// "NA" when either cell reads "---". In Fahrenheit mode both are first converted to whole
-// Celsius degrees. A value out of the 16-bit range raises the runtime's overflow.
+// "NA" when either cell holds no number ("---", "M", ""). In Fahrenheit mode both are first
+// converted to whole Celsius degrees. A value out of the 16-bit range raises the runtime's
+// overflow.
 void Calc_Humidity(QString &target, const SiteGrid &grid, int row, bool celsius);
 QString Calc_Humidity(const QString &temperature, const QString &dewPoint, bool celsius);
 // Inches of mercury to millibars, keeping a trailing S, R or F ("30.12R" -> "1020R").

@@ -1,0 +1,519 @@
+// The report parser: seven source layouts, the not-available test and the fault recovery.
+#include "observations/report_parser.h"
+
+#include "observations/formatters.h"
+#include "observations/site_grid.h"
+#include "platform/legacy_text.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace observations {
+
+namespace {
+
+constexpr int NoOrdinal = 0;
+constexpr int LastOrdinal = 7;
+constexpr int NoCell = 0;
+constexpr int Rest = -1; // a take of the whole remaining line
+constexpr double KnotsToMph = 1.150779;
+
+// Thrown by the fault handler to start the parse again on the next occurrence of the place.
+struct Restart {};
+// Thrown when the parse ends early (the report is not available).
+struct Finished {};
+
+// One call of the parser: the page, the line being consumed and the working state that a
+// re-parse keeps (re-parse made, field ordinal and cell, the work values).
+class SiteLineParse {
+  public:
+    SiteLineParse(const QString &page, int pos, const QString &code, const QString &name, int row,
+                  QString line, const ParseOptions &options, SiteGrid &grid)
+        : page_(page), pos_(pos), code_(code), name_(name), row_(row), line_(std::move(line)),
+          options_(options), grid_(grid) {}
+
+    void run();
+
+  private:
+    void parseOnce();
+    bool reportNotAvailable() const;
+    void notAvailable();
+    void notAvailableRow();
+
+    void layoutNA();
+    void layoutAK();
+    void layoutHI();
+    void layoutCA();
+    void layoutW1();
+    void layoutW2();
+    void layoutUA();
+    void skyRewrite();
+    void caGust();
+    void caPressure();
+    void caCloudCode();
+    std::optional<QString> w2Reading(int16_t &work);
+    void w2ToFahrenheit(int16_t &work);
+    void uaTimeMarker();
+    void uaSky();
+    void uaReadings();
+    QString uaTextBefore(const QString &mark);
+
+    // Steps: each runs on its own; a run-time fault in one goes to the fault handler and
+    // parsing goes on with the next step.
+    template <typename F> void step(F &&work);
+    void onFault();
+    void field(int ordinal, int cell);
+    void fixedField(int cut, int ordinal, int cell, int take);
+    void cut(int n);
+    void cutToRemarks(int n);
+    QString take(int n) const;
+    QString cell(int label) const { return grid_.cell(row_, label); }
+    void put(int label, const QString &text) { grid_.setCell(row_, label, text); }
+    template <typename F> void edit(int label, F &&change);
+    void trim(int label);
+    void celsiusTemp(int label);
+    void celsiusSpeed(int label);
+    void celsiusPressure(int label);
+
+    const QString &page_;
+    const long long pos_;
+    const QString code_;
+    const QString name_;
+    const int row_;
+    QString line_;
+    const ParseOptions options_;
+    SiteGrid &grid_;
+
+    bool reparsed_ = false;
+    int ordinal_ = NoOrdinal;
+    int fieldCell_ = NoCell;
+    long long j_ = 0;
+    long long k_ = 0;
+    QString sky_;
+    int16_t t1_ = 0;
+    int16_t t2_ = 0;
+};
+
+// ---- control flow --------------------------------------------------------------------
+
+void SiteLineParse::run() {
+    reparsed_ = false;
+    while (true) {
+        try {
+            parseOnce();
+            return;
+        } catch (const Restart &) {
+            continue; // at most once: the handler sets reparsed_ first
+        } catch (const Finished &) {
+            return;
+        }
+    }
+}
+
+void SiteLineParse::parseOnce() {
+    if (reportNotAvailable()) notAvailable();
+    if (code_ == "UA")
+        layoutUA();
+    else if (code_ == "W1")
+        layoutW1();
+    else if (code_ == "W2")
+        layoutW2();
+    else if (code_ == "NA")
+        layoutNA();
+    else if (code_ == "AK")
+        layoutAK();
+    else if (code_ == "HI")
+        layoutHI();
+    else if (code_ == "CA")
+        layoutCA();
+}
+
+bool SiteLineParse::reportNotAvailable() const {
+    return vb::InStr(line_, "NOT AVBL") > 0 || vb::InStr(line_, "NOT AVAILABLE") > 0;
+}
+
+// Keep Last holds a row that shows something; otherwise the row becomes not available.
+void SiteLineParse::notAvailable() {
+    if (options_.KeepLast && !cell(Label3).isEmpty()) throw Finished{};
+    notAvailableRow();
+    throw Finished{};
+}
+
+void SiteLineParse::notAvailableRow() {
+    put(Label3, "NOT AVBL");
+    for (int label = Label4; label <= Label10; ++label)
+        put(label, QString());
+}
+
+template <typename F> void SiteLineParse::step(F &&work) {
+    try {
+        work();
+    } catch (const vb::Error &) {
+        onFault();
+    }
+}
+
+// The first fault outside the last field re-parses the place's next line in the page; any
+// other fault empties the cell of the field being parsed.
+void SiteLineParse::onFault() {
+    if (ordinal_ != LastOrdinal && !reparsed_) {
+        const long long start = pos_ + 2;
+        const long long p = start >= 1 ? vb::InStr(start, page_, name_) : 0;
+        if (p == 0) {
+            notAvailableRow();
+            throw Finished{};
+        }
+        const long long c = vb::InStr(p, page_, vb::Chr(13));
+        if (c > 0) {
+            line_ = vb::UCase(vb::Mid(page_, p, c - p));
+            reparsed_ = true;
+            throw Restart{};
+        }
+    }
+    if (fieldCell_ != NoCell) put(fieldCell_, QString());
+}
+
+// ---- steps ---------------------------------------------------------------------------
+
+void SiteLineParse::field(int ordinal, int label) {
+    ordinal_ = ordinal;
+    fieldCell_ = label;
+}
+
+// One row of a fixed-column table: the cut, then the field, then the take into its cell.
+void SiteLineParse::fixedField(int n, int ordinal, int label, int length) {
+    if (n > 0) step([&] { cut(n); });
+    field(ordinal, label);
+    step([&] { put(label, length == Rest ? line_ : take(length)); });
+}
+
+// Drops the first n characters; a line holding fewer faults and stays as it was.
+void SiteLineParse::cut(int n) {
+    line_ = vb::Right(line_, vb::Len(line_) - n);
+}
+
+// The cut before the remarks: a line that ends sooner simply has no remarks.
+void SiteLineParse::cutToRemarks(int n) {
+    line_ = vb::Mid(line_, n + 1);
+}
+
+QString SiteLineParse::take(int n) const {
+    return vb::Left(line_, n);
+}
+
+template <typename F> void SiteLineParse::edit(int label, F &&change) {
+    step([&] {
+        QString text = cell(label);
+        change(text);
+        put(label, text);
+    });
+}
+
+void SiteLineParse::trim(int label) {
+    edit(label, [](QString &text) { Strip_Spaces(text); });
+}
+
+// Fahrenheit to whole Celsius degrees. A cell without a number ("M", "N/A", "---") is left
+// as it reads. The conversion is one step: a fault leaves no half-converted value behind.
+void SiteLineParse::celsiusTemp(int label) {
+    if (!options_.Celsius) return;
+    edit(label, [](QString &text) {
+        Strip_Spaces(text);
+        if (vb::HasLeadingNumber(text)) text = Fahrenheit_To_Celsius(text);
+    });
+}
+
+void SiteLineParse::celsiusSpeed(int label) {
+    if (options_.Celsius) edit(label, [](QString &text) { Convert_Speed(text); });
+}
+
+void SiteLineParse::celsiusPressure(int label) {
+    if (options_.Celsius) edit(label, [](QString &text) { Format_Pressure(text); });
+}
+
+// ---- national, Alaska and Hawaii roundups ----------------------------------------------
+
+void SiteLineParse::layoutNA() {
+    for (int added = 0; added < 15 && vb::Mid(line_, 15, 1) != " "; ++added)
+        line_.prepend(' ');
+    fixedField(15, 1, Label3, 9);
+    trim(Label3);
+    fixedField(9, 2, Label4, 5);
+    trim(Label4);
+    celsiusTemp(Label4);
+    fixedField(5, 3, Label5, 5);
+    trim(Label5);
+    celsiusTemp(Label5);
+    fixedField(5, 4, Label6, 4);
+    trim(Label6);
+    fixedField(4, 5, Label7, 9);
+    trim(Label7);
+    celsiusSpeed(Label7);
+    fixedField(9, 6, Label8, 8);
+    celsiusPressure(Label8);
+    trim(Label8);
+    cutToRemarks(8);
+    fixedField(0, 7, Label9, Rest);
+    trim(Label9);
+}
+
+void SiteLineParse::layoutAK() {
+    fixedField(16, 1, Label3, 18);
+    trim(Label3);
+    fixedField(17, 2, Label4, 4);
+    trim(Label4);
+    celsiusTemp(Label4);
+    step([&] { cut(4); });
+    field(3, Label5);
+    step([&] { put(Label5, "N/A"); });
+    fixedField(0, 4, Label6, 5);
+    trim(Label6);
+    fixedField(5, 5, Label7, 10);
+    trim(Label7);
+    celsiusSpeed(Label7);
+    fixedField(10, 6, Label8, 9);
+    celsiusPressure(Label8);
+    trim(Label8);
+    // Remarks: wind chill and visibility. A field that ends inside the wind chill keeps it
+    // and shows no visibility.
+    cutToRemarks(9);
+    field(7, Label9);
+    while (line_.startsWith(' '))
+        line_.remove(0, 1);
+    step([&] { put(Label9, "W/C " + take(3)); });
+    line_ = vb::Mid(line_, 4);
+    step([&] { put(Label9, cell(Label9) + "  Vis" + line_); });
+    trim(Label9);
+}
+
+// The Hawaii fields come as sky, remarks, temperature, dew point, humidity, wind,
+// pressure; the wind column is dropped unread.
+void SiteLineParse::layoutHI() {
+    fixedField(18, 1, Label3, 14);
+    trim(Label3);
+    step([&] { skyRewrite(); });
+    fixedField(14, 2, Label9, 16);
+    trim(Label9);
+    fixedField(16, 3, Label4, 4);
+    trim(Label4);
+    celsiusTemp(Label4);
+    fixedField(4, 4, Label5, 3);
+    trim(Label5);
+    celsiusTemp(Label5);
+    fixedField(3, 5, Label6, 3);
+    trim(Label6);
+    step([&] { cut(3); });
+    field(6, Label7);
+    step([&] { put(Label7, "NR"); });
+    fixedField(8, 7, Label8, Rest);
+    celsiusPressure(Label8);
+    trim(Label8);
+}
+
+// MOSTLY CLOUDY gives MOCLOUDY, PARTLY SUNNY gives PTSUNNY.
+void SiteLineParse::skyRewrite() {
+    const QString sky = cell(Label3);
+    const QString first = vb::Left(sky, 6);
+    if (first == "MOSTLY")
+        put(Label3, "MO" + vb::Right(sky, vb::Len(sky) - 7));
+    else if (first == "PARTLY")
+        put(Label3, "PT" + vb::Right(sky, vb::Len(sky) - 7));
+}
+
+// ---- decoded observations and the world sources ----------------------------------------
+
+void SiteLineParse::layoutCA() {
+    if (vb::Len(line_) > 97) line_ = vb::Left(line_, 97);
+    fixedField(16, NoOrdinal, Label4, 5);
+    trim(Label4);
+    celsiusTemp(Label4);
+    fixedField(4, NoOrdinal, Label5, 4);
+    trim(Label5);
+    celsiusTemp(Label5);
+    field(NoOrdinal, Label6);
+    edit(Label6, [&](QString &text) { Calc_Humidity(text, grid_, row_, options_.Celsius); });
+    step([&] { cut(8); });
+    field(NoOrdinal, Label7);
+    step([&] {
+        QString wind = take(12);
+        Format_Wind(wind, row_, grid_);
+    });
+    step([&] { caGust(); });
+    celsiusSpeed(Label7);
+    fixedField(21, NoOrdinal, Label8, 8);
+    trim(Label8);
+    step([&] { caPressure(); });
+    fixedField(16, NoOrdinal, Label3, 5);
+    trim(Label3);
+    step([&] { caCloudCode(); });
+    step([&] { put(Label9, QString()); });
+    step([&] { put(Label10, "NA"); });
+}
+
+// The gust in knots, three characters after the wind, appended in mph.
+void SiteLineParse::caGust() {
+    const double gust = vb::Val(vb::Mid(line_, 13, 3));
+    if (gust > 0) put(Label7, cell(Label7) + "G" + vb::Format(gust * KnotsToMph, u"###"));
+}
+
+// Millibars: inches with two decimals in Fahrenheit mode, whole millibars in Celsius mode.
+void SiteLineParse::caPressure() {
+    QString pressure = cell(Label8);
+    if (!options_.Celsius)
+        Format_Decimal(pressure);
+    else if (pressure.contains('.'))
+        pressure = vb::Left(pressure, vb::Len(pressure) - 2);
+    put(Label8, pressure);
+}
+
+void SiteLineParse::caCloudCode() {
+    const QString code = cell(Label3);
+    if (code == "CLR")
+        put(Label3, "CLEAR");
+    else if (code == "SCT" || code == "FEW")
+        put(Label3, "PTCLOUDY");
+    else if (code == "OVC")
+        put(Label3, "CLOUDY");
+    else if (code == "BKN")
+        put(Label3, "MOCLOUDY");
+    else
+        put(Label3, "NOREPORT");
+}
+
+void SiteLineParse::layoutW1() {
+    fixedField(17, NoOrdinal, Label3, 10);
+    trim(Label3);
+    fixedField(16, NoOrdinal, Label4, 4);
+    trim(Label4);
+    celsiusTemp(Label4);
+    for (int label = Label5; label <= Label10; ++label)
+        step([&] { put(label, "NA"); });
+}
+
+// Two temperatures in degrees Celsius, shown as "high/low" in the units mode.
+void SiteLineParse::layoutW2() {
+    step([&] { cut(26); });
+    field(NoOrdinal, Label4);
+    std::optional<QString> first;
+    std::optional<QString> second;
+    step([&] { first = w2Reading(t1_); });
+    step([&] { cut(4); });
+    step([&] { second = w2Reading(t2_); });
+    step([&] { cut(4); });
+    if (!options_.Celsius) {
+        step([&] { w2ToFahrenheit(t1_); });
+        step([&] { w2ToFahrenheit(t2_); });
+    }
+    step([&] {
+        QString both = first.value_or(vb::Str(t1_)) + " /" + second.value_or(vb::Str(t2_));
+        Strip_Spaces(both);
+        Remove_Spaces(both);
+        put(Label4, both);
+    });
+    fixedField(0, NoOrdinal, Label3, 30);
+    trim(Label3);
+    for (int label = Label5; label <= Label10; ++label)
+        step([&] { put(label, "NA"); });
+}
+
+// Reads one temperature into the work value. A field without a number is not a reading of
+// 0 degrees: its own text is returned to stand in the cell as it reads.
+std::optional<QString> SiteLineParse::w2Reading(int16_t &work) {
+    const QString text = take(4);
+    if (!vb::HasLeadingNumber(text)) return vb::Trim(text);
+    work = vb::CInt(vb::Val(text));
+    return std::nullopt;
+}
+
+void SiteLineParse::w2ToFahrenheit(int16_t &work) {
+    work = vb::Int16(static_cast<long long>(vb::Int(vb::Int16(work * 9) / 5.0 + 32)));
+}
+
+// ---- web weather portal page ----------------------------------------------------------
+
+void SiteLineParse::layoutUA() {
+    step([&] {
+        for (int label = Label3; label <= Label9; ++label)
+            put(label, QString());
+        put(Label10, "NA");
+    });
+    field(NoOrdinal, Label3);
+    uaTimeMarker();
+    step([&] { k_ = vb::InStr(j_, line_, "Hi&"); });
+    uaSky();
+    step([&] { j_ = vb::InStr(1, line_, "Today"); });
+    if (j_ == 0) notAvailable();
+    step([&] { j_ = vb::InStr(j_, line_, "&nbsp;"); });
+    if (j_ == 0) notAvailable();
+    uaReadings();
+    step([&] { put(Label8, "NR"); });
+    step([&] { put(Label10, "NA"); });
+}
+
+// j_ = the first time-zone marker after "Today" (GMT, EST, EDT, or six line feeds).
+void SiteLineParse::uaTimeMarker() {
+    const QString markers[] = {"GMT", "EST", "EDT", QString(6, QChar(10))};
+    bool first = true;
+    for (const QString &marker : markers) {
+        if (!first && j_ != 0) return;
+        first = false;
+        step([&] { j_ = vb::InStr(1, line_, "Today"); });
+        step([&] { j_ = vb::InStr(j_, line_, marker); });
+    }
+}
+
+// The sky: letters between the time marker and "Hi&", its last word when it has several.
+void SiteLineParse::uaSky() {
+    step([&] { sky_ = vb::UCase(vb::Mid(line_, j_ + 3, k_ - (j_ + 3))); });
+    step([&] {
+        for (QChar &c : sky_)
+            if (c < QChar('A') || c > QChar('Z')) c = ' ';
+    });
+    step([&] {
+        QString sky = sky_;
+        Strip_Spaces(sky);
+        const long long blank = vb::InStr(sky, " ");
+        put(Label3, blank > 0 ? vb::Mid(sky, blank + 1) : sky);
+    });
+}
+
+// Temperature after "&nbsp;", then humidity, wind and dew point after their markers.
+void SiteLineParse::uaReadings() {
+    field(NoOrdinal, Label4);
+    step([&] { line_ = vb::Mid(line_, j_ + 6); });
+    step([&] { put(Label4, uaTextBefore("&")); });
+    field(NoOrdinal, Label6);
+    if (vb::InStr(line_, "Humidity:") > 0) {
+        step([&] { line_ = vb::Mid(line_, vb::InStr(line_, "Humidity:") + 9); });
+        step([&] { put(Label6, uaTextBefore("%")); });
+    }
+    field(NoOrdinal, Label7);
+    if (vb::InStr(line_, "Wind:") > 0) {
+        step([&] { line_ = vb::Mid(line_, vb::InStr(line_, "Wind:") + 5); });
+        step([&] {
+            QString wind = vb::Replace(uaTextBefore("&"), "/", " ");
+            Remove_Spaces(wind);
+            put(Label7, wind);
+        });
+    }
+    field(NoOrdinal, Label5);
+    if (vb::InStr(line_, "Dewpoint:") > 0) {
+        step([&] { line_ = vb::Mid(line_, vb::InStr(line_, "Dewpoint:") + 9); });
+        step([&] { put(Label5, uaTextBefore("&")); });
+    }
+}
+
+// The text before the first mark; a missing mark makes a negative count, a fault.
+QString SiteLineParse::uaTextBefore(const QString &mark) {
+    return vb::Left(line_, vb::InStr(line_, mark) - 1);
+}
+
+} // namespace
+
+void Parse_Site_Line(const QString &TheString, int pos, const QString &code, const QString &name,
+                     int row, QString line, const ParseOptions &options, SiteGrid &grid) {
+    if (!SiteGrid::valid(row, Label3)) return;
+    SiteLineParse(TheString, pos, code, name, row, std::move(line), options, grid).run();
+}
+
+} // namespace observations
