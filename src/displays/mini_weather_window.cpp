@@ -195,10 +195,11 @@ void Weather::Delete_Tray_Icon() {
     Remove_Tray_Icon(MainIconId);
 }
 
-uint32_t Weather::Temp_Colour(const QString &temp) {
+uint32_t Weather::Temp_Colour(const QString &temp, bool celsius) {
+    // 60 and 89 degrees Fahrenheit are 16 and 31 degrees Celsius.
     const double t = vb::Val(temp);
-    if (t < 60) return platform::Blue;
-    if (t > 89) return platform::Red;
+    if (t < (celsius ? 16 : 60)) return platform::Blue;
+    if (t > (celsius ? 31 : 89)) return platform::Red;
     return platform::ButtonText;
 }
 
@@ -209,7 +210,7 @@ void Weather::Show_Row(int row) {
     Temp->setCaption(grid.cell(row, observations::Label4));
     DewPoint->setCaption(grid.cell(row, observations::Label9));
     Wind->setCaption(grid.cell(row, observations::Label7));
-    Temp->setForeColor(Temp_Colour(Temp->Caption()));
+    Temp->setForeColor(Temp_Colour(Temp->Caption(), program().vars.Celsius));
 }
 
 void Weather::Command1_Click(int index) {

@@ -45,7 +45,8 @@ class Weather : public QWidget {
     // bare wind text) and colours Temp.
     void Show_Row(int row);
     // Temp's text colour: blue below 60, red above 89, else the button-text colour.
-    static uint32_t Temp_Colour(const QString &temp);
+    // In Celsius mode the same thresholds in Celsius: below 16, above 31.
+    static uint32_t Temp_Colour(const QString &temp, bool celsius = false);
 
     // Event handlers, also run by other windows.
     void Command1_Click(int index);

@@ -1,0 +1,406 @@
+// The main window's controls: the site grid bound to its model, the menus bound to the
+// menu model, the status bar, and the small operations other windows call.
+#include "shell/form1.h"
+
+#include "displays/digital_weather_window.h"
+#include "displays/display_state.h"
+#include "displays/mini_weather_window.h"
+#include "observations/site_grid.h"
+#include "platform/colours.h"
+#include "platform/window_geometry.h"
+#include "shell/control_values.h"
+#include "shell/form2.h"
+#include "shell/program.h"
+#include "version.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QStatusBar>
+
+namespace shell {
+
+using observations::Label2;
+using observations::SiteGrid;
+
+int Form1::SplashMilliseconds = 3000;
+std::function<void(Form2 &)> Form1::ShowOptionsModal;
+
+namespace {
+Program &program() { return Program::instance(); }
+
+// Column widths in pixels of Label2 to Label10.
+constexpr int ColumnWidths[9] = {118, 112, 44, 44, 40, 86, 62, 128, 34};
+constexpr int RowHeight = 24; // 360 twips
+
+QString styleFor(uint32_t fore, uint32_t back) {
+    return QString("color: %1; background-color: %2; padding: 0 3px;")
+        .arg(platform::toQColor(fore).name(), platform::toQColor(back).name());
+}
+} // namespace
+
+Form1::Form1() {
+    setWindowTitle("Nubicast");
+    Timer1 = new platform::TimerControl(1000, false, this);
+    Timer2 = new platform::TimerControl(60000, true, this);
+    Timer3 = new platform::TimerControl(500, false, this);
+    connect(Timer1, &platform::TimerControl::Timer, this, &Form1::Timer1_Timer);
+    connect(Timer2, &platform::TimerControl::Timer, this, &Form1::Timer2_Timer);
+    connect(Timer3, &platform::TimerControl::Timer, this, &Form1::Timer3_Timer);
+    buildMenus();
+    buildGrid();
+    buildStatusBar();
+    bindModels();
+    installHooks();
+}
+
+Form1::~Form1() {
+    displays::DisplayState::instance().installLink(nullptr);
+    Program::instance().hooks = Program::Hooks();
+}
+
+void Form1::buildGrid() {
+    auto *central = new QWidget(this);
+    auto *grid = new QGridLayout(central);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(1);
+    grid->setVerticalSpacing(0);
+    static const char *headers[8] = {"CITY", "SKY/WX", "TEMP", "DEW",
+                                     "RH",   "WIND",   "PRES", "REMARKS"};
+    QFont headerFont = font();
+    headerFont.setBold(true);
+    for (int c = 0; c < 8; ++c) {
+        Label11[c] = new QLabel(headers[c], central);
+        Label11[c]->setFont(headerFont);
+        Label11[c]->setFixedHeight(18);
+        grid->addWidget(Label11[c], 0, c + 2);
+    }
+    Label1 = new QLabel("UV", central);
+    Label1->setFont(headerFont);
+    grid->addWidget(Label1, 0, 10);
+
+    auto *selectors = new QButtonGroup(this);
+    for (int row = 0; row < SiteGrid::Rows; ++row) {
+        Option1[row] = new QRadioButton(central);
+        Option1[row]->setFixedSize(18, RowHeight);
+        selectors->addButton(Option1[row], row);
+        grid->addWidget(Option1[row], row + 1, 0);
+        connect(Option1[row], &QRadioButton::toggled, this, [this, row](bool on) {
+            if (on)
+                Option1_Click(int16_t(row));
+        });
+        S_Warning[row] = new QLabel(central);
+        S_Warning[row]->setFixedSize(10, RowHeight - 8);
+        S_Warning[row]->setToolTip("Warnings");
+        grid->addWidget(S_Warning[row], row + 1, 1);
+        for (int c = 0; c < 9; ++c) {
+            QLabel *cell = new QLabel(central);
+            cell->setFixedHeight(RowHeight);
+            cell->setMinimumWidth(ColumnWidths[c]);
+            cells[row][c] = cell;
+            grid->addWidget(cell, row + 1, c + 2);
+        }
+    }
+    grid->setColumnStretch(9, 1);
+    grid->setRowStretch(SiteGrid::Rows + 1, 1);
+    Picture1 = new QLabel(central);
+    Picture1->hide();
+    setCentralWidget(central);
+    Option1[0]->setChecked(true);
+}
+
+void Form1::buildMenus() {
+    mnuFile = menuBar()->addMenu("&File");
+    Cities = mnuFile->addAction("Nubicast &Options", this, &Form1::Cities_Click);
+    mnuFile->addSeparator();
+    SaveS = mnuFile->addAction("&Save Settings", this, &Form1::SaveS_Click);
+    SaveExit = mnuFile->addAction("Sa&ve && Exit", this, &Form1::SaveExit_Click);
+    mnuFile->addSeparator();
+    ExitItem = mnuFile->addAction("E&xit", this, &Form1::Exit_Click);
+
+    mnuRefresh = menuBar()->addMenu("&Refresh");
+    RNow = mnuRefresh->addAction("&Now", this, &Form1::RNow_Click);
+    mnuRefresh->addSeparator();
+    Auto = mnuRefresh->addAction("&Auto", this, &Form1::Auto_Click);
+    Manual = mnuRefresh->addAction("&Manual", this, &Form1::Manual_Click);
+    mnuRefresh->addSeparator();
+    CheckAlternate =
+        mnuRefresh->addAction("&Check Alternate Site", this, &Form1::CheckAlternate_Click);
+    IgnoreUV = mnuRefresh->addAction("Ignore &UV");
+    IgnoreWarnings = mnuRefresh->addAction("Ignore &Warnings");
+
+    mnuTemp = menuBar()->addMenu("&Temperature Display");
+    TempD[0] = mnuTemp->addAction("&Fahrenheit", this, [this] { TempD_Click(0); });
+    TempD[1] = mnuTemp->addAction("&Celsius", this, [this] { TempD_Click(1); });
+
+    mnuDisplay = menuBar()->addMenu("&Display");
+    mnuStartUp = mnuDisplay->addMenu("On Start-&Up");
+    MinWeat = mnuStartUp->addAction("&Mini-Weather");
+    AllWeat = mnuStartUp->addAction("&All-Weather");
+    DigWeat = mnuStartUp->addAction("&Digital-Weather");
+    TrayWeat = mnuStartUp->addAction("&Tray Only");
+    auto *startModes = new QActionGroup(this);
+    for (QAction *a : {MinWeat, AllWeat, DigWeat, TrayWeat})
+        startModes->addAction(a);
+    AOTItem = mnuDisplay->addAction("Always On &Top");
+    DisScroll = mnuDisplay->addAction("Scrolling &Display");
+    QMenu *animation = mnuDisplay->addMenu("A&nimation");
+    TheAnimation[0] = animation->addAction("&Anemometer");
+    TheAnimation[1] = animation->addAction("&Sun Shine");
+    auto *animations = new QActionGroup(this);
+    for (QAction *a : TheAnimation)
+        animations->addAction(a);
+
+    mnuAlerts = menuBar()->addMenu("&Alerts");
+    VisualItem = mnuAlerts->addAction("&Visual");
+    SoundItem = mnuAlerts->addAction("&Sound");
+    mnuMail = mnuAlerts->addMenu("Check Pop3 &E-Mail");
+    CkMail[0] = mnuMail->addAction("&Auto");
+
+    mnuHelp = menuBar()->addMenu("&Help");
+    AboutItem = mnuHelp->addAction("&About");
+
+    for (QAction *a : {Auto, Manual, CheckAlternate, IgnoreUV, IgnoreWarnings, TempD[0], TempD[1],
+                       MinWeat, AllWeat, DigWeat, TrayWeat, AOTItem, DisScroll, TheAnimation[0],
+                       TheAnimation[1], VisualItem, SoundItem, CkMail[0]})
+        a->setCheckable(true);
+    // Ticks made by the user go to the model the settings code reads.
+    for (QAction *a : {IgnoreUV, IgnoreWarnings, MinWeat, AllWeat, DigWeat, TrayWeat, AOTItem,
+                       VisualItem, SoundItem, CkMail[0]})
+        connect(a, &QAction::toggled, this, [this] { syncModelFromMenus(); });
+    connect(TheAnimation[0], &QAction::triggered, this, [this] {
+        program().vars.AnimationMode = 0;
+        syncModelFromMenus();
+    });
+    connect(TheAnimation[1], &QAction::triggered, this, [this] {
+        program().vars.AnimationMode = 1;
+        syncModelFromMenus();
+    });
+    DisScroll->setEnabled(false);
+
+    PopMenu1 = new QMenu(this);
+    static const char *pop[11] = {"Show All-Weather",      "Show Mini-Weather",
+                                  "Close All-Weather",     "Close Mini-Weather",
+                                  "Show Digital-Weather",  "Close Digital-Weather",
+                                  "-",                     "Refresh Now",
+                                  "Options Menu",          "-",
+                                  "Shut Down"};
+    for (int i = 0; i < 11; ++i) {
+        QAction *a = QString(pop[i]) == "-" ? PopMenu1->addSeparator() : PopMenu1->addAction(pop[i]);
+        PopMenu.append(a);
+    }
+    PopMenu[4]->setVisible(false);
+    PopMenu[5]->setVisible(false);
+    connect(PopMenu[0], &QAction::triggered, this, [this] {
+        displays::Weather::instance().hide();
+        displays::WethWind::instance().hide();
+        setWindowState(Qt::WindowNoState);
+        show();
+        activateWindow();
+    });
+    connect(PopMenu[1], &QAction::triggered, this, [this] {
+        hide();
+        displays::WethWind::instance().hide();
+        auto &mini = displays::Weather::instance();
+        mini.showNormal();
+        platform::setTopmost(mini, AOT());
+        mini.activateWindow();
+    });
+    connect(PopMenu[2], &QAction::triggered, this, [this] { hide(); });
+    connect(PopMenu[3], &QAction::triggered, this, [] { displays::Weather::instance().hide(); });
+    connect(PopMenu[4], &QAction::triggered, this, [this] {
+        hide();
+        displays::Weather::instance().hide();
+        Display_Digital();
+        auto &dig = displays::WethWind::instance();
+        dig.showNormal();
+        platform::setTopmost(dig, AOT());
+        dig.activateWindow();
+    });
+    connect(PopMenu[5], &QAction::triggered, this, [] { displays::WethWind::instance().hide(); });
+    connect(PopMenu[7], &QAction::triggered, this, &Form1::RNow_Click);
+    connect(PopMenu[8], &QAction::triggered, this, &Form1::Cities_Click);
+    connect(PopMenu[10], &QAction::triggered, this, [this] { Timer3->setEnabled(true); });
+}
+
+void Form1::buildStatusBar() {
+    QStatusBar *bar = statusBar();
+    for (int i = 0; i < 6; ++i) {
+        panels[i] = new QLabel(this);
+        panels[i]->setContentsMargins(3, 0, 3, 0);
+    }
+    Picture2 = new QProgressBar(this);
+    Picture2->setRange(0, 0); // runs while shown
+    Picture2->setFixedSize(60, 12);
+    Picture2->setTextVisible(false);
+    Picture2->hide();
+    bar->addWidget(panels[0], 1);
+    bar->addWidget(Picture2);
+    bar->addPermanentWidget(panels[2]);
+    panels[5]->setText(QString::fromUtf8("\u2709"));
+    panels[5]->setToolTip("You Have Mail");
+    panels[5]->hide();
+    bar->addPermanentWidget(panels[5]);
+}
+
+void Form1::bindModels() {
+    Program &p = program();
+    for (int row = 0; row < SiteGrid::Rows; ++row) {
+        for (int label = observations::Label2; label <= observations::Label10; ++label)
+            refreshCell(row, label);
+        refreshWarning(row);
+    }
+    connect(&p.grid, &SiteGrid::cellChanged, this, &Form1::refreshCell);
+    connect(&p.grid, &SiteGrid::colourChanged, this, &Form1::refreshCell);
+    connect(&p.grid, &SiteGrid::tipChanged, this, [this](int row) { refreshCell(row, Label2); });
+    connect(&p.grid, &SiteGrid::warningChanged, this, &Form1::refreshWarning);
+    connect(&p.status, &StatusBarModel::panelChanged, this, [this](int index, const QString &t) {
+        if (index >= 1 && index <= 6)
+            panels[index - 1]->setText(t);
+    });
+    connect(&p.status, &StatusBarModel::busyPictureChanged, Picture2, &QWidget::setVisible);
+    connect(&p.status, &StatusBarModel::mailPictureChanged, panels[5], &QWidget::setVisible);
+    syncMenusFromModel();
+}
+
+void Form1::refreshCell(int row, int label) {
+    const SiteGrid &g = program().grid;
+    QLabel *cell = cells[row][label - observations::Label2];
+    cell->setText(g.cell(row, label));
+    cell->setStyleSheet(styleFor(g.foreColor(row, label), g.backColor(row, label)));
+    if (label == Label2)
+        cell->setToolTip(g.tip(row));
+}
+
+void Form1::refreshWarning(int row) {
+    const QColor c = platform::toQColor(program().grid.warning(row));
+    S_Warning[row]->setStyleSheet(
+        QString("background-color: %1; border: 1px solid palette(mid);").arg(c.name()));
+}
+
+void Form1::syncMenusFromModel() {
+    syncing_ = true;
+    const MainMenuState &m = program().menu;
+    Auto->setChecked(m.Auto);
+    Manual->setChecked(m.Manual);
+    CheckAlternate->setChecked(m.CheckAlternate);
+    IgnoreUV->setChecked(m.IgnoreUV);
+    IgnoreWarnings->setChecked(m.IgnoreWarnings);
+    TempD[0]->setChecked(m.TempD0);
+    TempD[1]->setChecked(program().vars.Celsius);
+    MinWeat->setChecked(m.MinWeat);
+    AllWeat->setChecked(m.AllWeat);
+    DigWeat->setChecked(m.DigWeat);
+    TrayWeat->setChecked(m.TrayWeat);
+    AOTItem->setChecked(m.AOT);
+    DisScroll->setChecked(m.DisScroll);
+    TheAnimation[0]->setChecked(m.TheAnimation0);
+    TheAnimation[1]->setChecked(m.TheAnimation1);
+    VisualItem->setChecked(m.Visual);
+    SoundItem->setChecked(m.Sound);
+    CkMail[0]->setChecked(m.CkMail0);
+    syncing_ = false;
+}
+
+void Form1::syncModelFromMenus() {
+    if (syncing_)
+        return;
+    MainMenuState &m = program().menu;
+    m.Auto = Auto->isChecked();
+    m.Manual = Manual->isChecked();
+    m.CheckAlternate = CheckAlternate->isChecked();
+    m.IgnoreUV = IgnoreUV->isChecked();
+    m.IgnoreWarnings = IgnoreWarnings->isChecked();
+    m.TempD0 = TempD[0]->isChecked();
+    program().vars.Celsius = TempD[1]->isChecked();
+    m.MinWeat = MinWeat->isChecked();
+    m.AllWeat = AllWeat->isChecked();
+    m.DigWeat = DigWeat->isChecked();
+    m.TrayWeat = TrayWeat->isChecked();
+    m.AOT = AOTItem->isChecked();
+    m.DisScroll = DisScroll->isChecked();
+    m.TheAnimation0 = TheAnimation[0]->isChecked();
+    m.TheAnimation1 = TheAnimation[1]->isChecked();
+    m.Visual = VisualItem->isChecked();
+    m.Sound = SoundItem->isChecked();
+    m.CkMail0 = CkMail[0]->isChecked();
+}
+
+void Form1::installHooks() {
+    Program::Hooks &h = program().hooks;
+    h.RNow_Click = [this] { RNow_Click(); };
+    h.Display_Digital = [this] { Display_Digital(); };
+    h.ApplyMainHeight = [this] { Apply_Main_Height(); };
+    displays::DisplayState::instance().installLink(this);
+}
+
+int Form1::Main_Height_Twips(int watchListCount) {
+    const int rows = std::clamp(watchListCount - 1, 0, 9);
+    return rows * 360 + 1605;
+}
+
+void Form1::Apply_Main_Height() {
+    const int twips = Main_Height_Twips(WatchListCount());
+    // The whole window, frame included, is that high where a frame is known.
+    const int frame = frameGeometry().height() - geometry().height();
+    const int h = platform::toPixels(twips) - (frame > 0 && frame < 80 ? frame : 0);
+    setFixedHeight(std::max(h, minimumSizeHint().height()));
+}
+
+// What the small windows ask of the main window.
+
+bool Form1::AOT() const { return program().menu.AOT; }
+bool Form1::Visual() const { return program().menu.Visual; }
+bool Form1::Sound() const { return program().menu.Sound; }
+
+int Form1::WatchListCount() const { return form2_ ? int(form2_->watchList().size()) : 0; }
+
+bool Form1::WarnBlink() const { return form2_ && checkValue(form2_->Check8) == 1; }
+
+QString Form1::AlertSoundName() const {
+    return form2_ ? form2_->Combo2->currentText() : QStringLiteral("(none)");
+}
+
+QString Form1::MailSoundName() const {
+    return form2_ ? form2_->Combo4->currentText() : QStringLiteral("(none)");
+}
+
+void Form1::Display_Digital() {
+    // The digital window names the selected place; its glyph cells follow the readings.
+    if (displays::WethWind *dig = displays::WethWind::loaded())
+        dig->Label1->setCaption(program().grid.cell(program().vars.CurrentCity, Label2));
+}
+
+void Form1::Option1_Click(int16_t index) {
+    if (index < 0 || index >= SiteGrid::Rows)
+        return;
+    Program &p = program();
+    p.vars.CurrentCity = index;
+    if (!Option1[index]->isChecked()) {
+        Option1[index]->setChecked(true); // runs this handler again through the selector
+        return;
+    }
+    Display_Digital();
+    QString tip = p.grid.cell(index, Label2) + " - " + p.grid.cell(index, observations::Label3) +
+                  " - " + p.grid.cell(index, observations::Label4);
+    displays::Weather::instance().Change_Tip(tip);
+}
+
+void Form1::PopUpTrayMenu(const QPoint &pos, bool mainShown, bool miniShown, bool digitalShown) {
+    PopMenu[0]->setEnabled(!mainShown || isMinimized());
+    PopMenu[2]->setEnabled(mainShown);
+    PopMenu[1]->setEnabled(!miniShown);
+    PopMenu[3]->setEnabled(miniShown);
+    PopMenu[4]->setEnabled(!digitalShown);
+    PopMenu[5]->setEnabled(digitalShown);
+    PopMenu1->popup(pos);
+}
+
+} // namespace shell

@@ -1,0 +1,142 @@
+// The main window Form1: the site grid of the watched places, the menus, the status bar,
+// the start-up and shutdown of the program, and the hand-off to a small window when it is
+// minimised.
+#pragma once
+
+#include "displays/main_window_link.h"
+#include "platform/single_instance.h"
+#include "platform/timer_control.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QRadioButton;
+class QButtonGroup;
+
+namespace shell {
+
+class Form2;
+
+class Form1 : public QMainWindow, public displays::MainWindowLink {
+    Q_OBJECT
+  public:
+    Form1();
+    ~Form1() override;
+
+    // The start-up. False when the program must end at once (a second copy, or the
+    // options dialog could not load its place data).
+    bool Form_Load();
+    // Handlers named as the menus and events they serve.
+    void Form_Activate();
+    void Form_Resize();
+    void SaveS_Click();
+    void SaveExit_Click();
+    void Cities_Click();
+    void Exit_Click();
+    void Auto_Click();
+    void Manual_Click();
+    void TempD_Click(int index);
+    void CheckAlternate_Click();
+    void RNow_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+
+    // A close of the main window has been requested (kept in the program-wide variables
+    // where the options dialog reads it), and the shutdown is under way (kept where the
+    // small windows read it).
+    int16_t NoCancel() const;
+    bool YesYouCan() const;
+    // The page of the grid row being worked on by the refresh pass.
+    QString TheString;
+
+    // Height rule in twips: rows = watch-list entries - 1 within 0..9; rows x 360 + 1605.
+    static int Main_Height_Twips(int watchListCount);
+    void Apply_Main_Height();
+    // The options dialog that stays loaded for the run.
+    Form2 *options() const { return form2_; }
+
+    // MainWindowLink: what the small windows ask of the main window.
+    QWidget *mainWindow() const override { return const_cast<Form1 *>(this); }
+    bool AOT() const override;
+    bool Visual() const override;
+    bool Sound() const override;
+    void Display_Digital() override;
+    void Option1_Click(int16_t index) override;
+    void PopUpTrayMenu(const QPoint &pos, bool mainShown, bool miniShown,
+                       bool digitalShown) override;
+    int WatchListCount() const override;
+    bool WarnBlink() const override;
+    QString AlertSoundName() const override;
+    QString MailSoundName() const override;
+
+    // Controls.
+    std::array<QRadioButton *, 10> Option1{};
+    std::array<std::array<QLabel *, 9>, 10> cells{}; // Label2..Label10 per row
+    std::array<QLabel *, 10> S_Warning{};
+    std::array<QLabel *, 8> Label11{}; // column headers
+    QLabel *Label1;                    // "UV" header
+    std::array<QLabel *, 6> panels{};  // StatusBar1 panels 1 to 6
+    QProgressBar *Picture2;            // the busy picture on the status bar
+    QLabel *Picture1;                  // the scrolling display strip (kept hidden)
+    platform::TimerControl *Timer1;    // the first update, one second after start-up
+    platform::TimerControl *Timer2;    // the minute count
+    platform::TimerControl *Timer3;    // the delayed shutdown
+
+    // Menus.
+    QMenu *mnuFile;
+    QAction *Cities, *SaveS, *SaveExit, *ExitItem;
+    QMenu *mnuRefresh;
+    QAction *RNow, *Auto, *Manual, *CheckAlternate, *IgnoreUV, *IgnoreWarnings;
+    QMenu *mnuTemp;
+    std::array<QAction *, 2> TempD{};
+    QMenu *mnuDisplay;
+    QMenu *mnuStartUp;
+    QAction *MinWeat, *AllWeat, *DigWeat, *TrayWeat;
+    QAction *AOTItem, *DisScroll;
+    std::array<QAction *, 2> TheAnimation{};
+    QMenu *mnuAlerts;
+    QAction *VisualItem, *SoundItem;
+    QMenu *mnuMail;
+    std::array<QAction *, 1> CkMail{};
+    QMenu *mnuHelp;
+    QAction *AboutItem;
+    QMenu *PopMenu1; // the tray pop-up menu
+    QList<QAction *> PopMenu;
+
+    // Tests shorten the splash.
+    static int SplashMilliseconds;
+    // The modal options dialog; tests answer it instead of a user.
+    static std::function<void(Form2 &)> ShowOptionsModal;
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+  private:
+    void buildGrid();
+    void buildMenus();
+    void buildStatusBar();
+    void bindModels();
+    void syncMenusFromModel();
+    void syncModelFromMenus();
+    void refreshCell(int row, int label);
+    void refreshWarning(int row);
+    void Form_Unload();
+    void installHooks();
+
+    Form2 *form2_ = nullptr;
+    platform::SingleInstance instance_;
+    bool syncing_ = false;
+    bool unloaded_ = false;
+};
+
+} // namespace shell
