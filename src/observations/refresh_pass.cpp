@@ -21,7 +21,9 @@
 namespace observations {
 
 namespace {
-shell::Program &program() { return shell::Program::instance(); }
+shell::Program &program() {
+    return shell::Program::instance();
+}
 
 // Runs one step of the pass; a step that fails is skipped and the pass goes on.
 template <typename F> void guarded(F f) {
@@ -59,8 +61,7 @@ Found workRow(Row &r, const ParseOptions &options) {
     grid.setTip(r.i, r.city.toUpper() + ", " + (dash > 0 ? r.entry.left(dash - 1) : QString()));
     // 6. an empty page keeps a filled row
     QString page = p.vars.SiteText[r.i];
-    if (page.isEmpty() && !grid.cell(r.i, Label4).isEmpty())
-        return Found::Kept;
+    if (page.isEmpty() && !grid.cell(r.i, Label4).isEmpty()) return Found::Kept;
     // 7. a roundup page is searched from the state's first zone header
     qsizetype start = 0;
     const QString roundup = h.RoundupBase();
@@ -73,8 +74,7 @@ Found workRow(Row &r, const ParseOptions &options) {
     while (true) {
         // 8. the place in the page
         qsizetype pos = r.city.isEmpty() ? -1 : page.indexOf(r.city, start);
-        if (pos < 0)
-            return Found::NotFound;
+        if (pos < 0) return Found::NotFound;
         // 9a. a portal page is parsed whole, without its tags
         if (!h.PortalHost.isEmpty() && url.contains(h.PortalHost)) {
             QString stripped = page;
@@ -85,21 +85,16 @@ Found workRow(Row &r, const ParseOptions &options) {
         // 9b. decoded observations begin after "Station"
         if (!h.DecodedObsHost.isEmpty() && url.contains(h.DecodedObsHost)) {
             const qsizetype k = page.indexOf("Station");
-            if (k >= 0)
-                page = page.mid(k + 1);
+            if (k >= 0) page = page.mid(k + 1);
             pos = page.indexOf(r.city);
-            if (pos < 0)
-                return Found::NotFound;
+            if (pos < 0) return Found::NotFound;
         }
         // 9c. a blank before the place starts the line
-        if (pos > 0 && page[pos - 1] == ' ')
-            --pos;
+        if (pos > 0 && page[pos - 1] == ' ') --pos;
         // 9d. the line end
         qsizetype e = page.indexOf('\r', pos);
-        if (e < 0)
-            e = page.indexOf('\n', pos);
-        if (e < 0)
-            return Found::Kept;
+        if (e < 0) e = page.indexOf('\n', pos);
+        if (e < 0) return Found::Kept;
         // 9e. and 9f. a line of 27 characters or more is the report line
         const QString line = page.mid(pos, e - pos).toUpper();
         if (line.size() >= 27) {
@@ -123,8 +118,7 @@ bool refetch(Row &r) {
     shell::Program &p = program();
     const shell::Hosts &h = shell::hosts();
     const QString &url = p.vars.SiteURL[r.i];
-    if (!p.menu.CheckAlternate || r.retried ||
-        !p.grid.cell(r.i, Label3).contains("NOT AVBL"))
+    if (!p.menu.CheckAlternate || r.retried || !p.grid.cell(r.i, Label3).contains("NOT AVBL"))
         return false;
     r.retried = true;
     if (url.contains(h.HawaiiHost) || url.contains(h.WorldObsHost + "/") ||
@@ -134,8 +128,7 @@ bool refetch(Row &r) {
     const QString state = url.mid(url.size() - 14, 2).toUpper();
     shell::Setup_Inet(p.Inet2);
     const QString page = p.Inet2.OpenURL(h.AltObsBase() + state + ".OBS");
-    if (!p.Inet2.Failed() && !page.isEmpty())
-        p.vars.SiteText[r.i] = page;
+    if (!p.Inet2.Failed() && !page.isEmpty()) p.vars.SiteText[r.i] = page;
     QCoreApplication::processEvents();
     return true;
 }
@@ -143,18 +136,12 @@ bool refetch(Row &r) {
 
 QString Source_Code(const QString &url) {
     const shell::Hosts &h = shell::hosts();
-    if (url.contains("/ak/"))
-        return "AK";
-    if (url.contains(h.HawaiiHost))
-        return "HI";
-    if (url.contains(h.WorldObsHost + "/"))
-        return "W1";
-    if (url.contains(h.World2Host + "/metsin"))
-        return "W2";
-    if (url.contains(h.DecodedObsHost))
-        return "CA";
-    if (url.contains(h.PortalHost))
-        return "UA";
+    if (url.contains("/ak/")) return "AK";
+    if (url.contains(h.HawaiiHost)) return "HI";
+    if (url.contains(h.WorldObsHost + "/")) return "W1";
+    if (url.contains(h.World2Host + "/metsin")) return "W2";
+    if (url.contains(h.DecodedObsHost)) return "CA";
+    if (url.contains(h.PortalHost)) return "UA";
     return "NA";
 }
 
@@ -186,8 +173,7 @@ void Update_Sites(RefreshEnvironment &env) {
             if (found == Found::NotFound) {
                 const bool keep = v.KeepLast && !grid.cell(i, Label3).isEmpty() &&
                                   grid.cell(i, Label2).compare(r.city, Qt::CaseInsensitive) == 0;
-                if (!keep)
-                    makeMissing(grid, i);
+                if (!keep) makeMissing(grid, i);
             }
             // 10. the sources without UV and warnings pages; 12. the others' checks
             if (noWarningCheckCode(r.code)) {
@@ -209,8 +195,7 @@ void Update_Sites(RefreshEnvironment &env) {
             // 13. one re-fetch from the alternate observation file
             bool again = false;
             guarded([&] { again = refetch(r); });
-            if (!again)
-                break;
+            if (!again) break;
         }
         // 14. to 16.
         guarded([&] {
@@ -236,8 +221,7 @@ void Update_Sites(RefreshEnvironment &env) {
                        .arg(nubicast::VersionRevision));
     guarded([&] { env.ShowInSmallWindows(v.CurrentCity); });
     guarded([&] { env.Option1_Click(v.CurrentCity); });
-    if (p.status.panel(1) == shell::status_text::Recovering)
-        p.status.setPanel(1, QString());
+    if (p.status.panel(1) == shell::status_text::Recovering) p.status.setPanel(1, QString());
     guarded([&] { env.Display_Digital(); });
 }
 

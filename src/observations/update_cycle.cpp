@@ -20,9 +20,15 @@ double FailurePauseSeconds = 15;
 namespace {
 bool running = false;
 
-shell::Program &program() { return shell::Program::instance(); }
-void pump() { QCoreApplication::processEvents(); }
-void status(const QString &text) { program().status.setPanel(1, text); }
+shell::Program &program() {
+    return shell::Program::instance();
+}
+void pump() {
+    QCoreApplication::processEvents();
+}
+void status(const QString &text) {
+    program().status.setPanel(1, text);
+}
 
 // The one error handler of an update, for a failure while DialPending is set: wait for
 // the connection.
@@ -39,8 +45,7 @@ void failurePause(int r) {
     shell::Program &p = program();
     status(update_text::SiteUnavailable);
     const auto &url = p.vars.SiteURL;
-    if ((r < 9 && url[r + 1] == url[r]) || (r == 9 && url[8] == url[9]))
-        return;
+    if ((r < 9 && url[r + 1] == url[r]) || (r == 9 && url[8] == url[9])) return;
     shell::Pump_Wait(3600, [&p] { return !p.Inet2.StillExecuting(); });
     shell::Pump_Wait(FailurePauseSeconds,
                      [&p] { return p.status.panel(1) == shell::status_text::Successful; });
@@ -55,12 +60,10 @@ QString fetch(const QString &url) {
 // 4. dial, or wake the system's own dialling, before the downloads
 void dialStep(UpdateEnvironment &env) {
     shell::ProgramVars &v = program().vars;
-    if (shell::Is_Connected() || !v.DialPending)
-        return;
+    if (shell::Is_Connected() || !v.DialPending) return;
     if (env.DialerName().isEmpty()) {
         fetch(shell::hosts().MakerURL("version.txt"));
-        if (program().Inet2.Failed())
-            connectionPause(env);
+        if (program().Inet2.Failed()) connectionPause(env);
         return;
     }
     shell::Dial_Entry(env.DialerName(), env.PauseText());
@@ -109,22 +112,21 @@ void downloadRows(UpdateEnvironment &) {
             }
         }
         previousFetched = true;
-        if (!page.isEmpty())
-            v.SiteText[i] = page;
-        if (v.SiteText[i].isEmpty())
-            status(update_text::Unsuccessful);
+        if (!page.isEmpty()) v.SiteText[i] = page;
+        if (v.SiteText[i].isEmpty()) status(update_text::Unsuccessful);
     }
 }
 } // namespace
 
-bool Update_Running() { return running; }
+bool Update_Running() {
+    return running;
+}
 
 void RNow_Click(UpdateEnvironment &env) {
     shell::Program &p = program();
     shell::ProgramVars &v = p.vars;
     // 1. refused while the conditions control is busy or another update runs
-    if (p.Inet2.StillExecuting() || running)
-        return;
+    if (p.Inet2.StillExecuting() || running) return;
     running = true;
     struct Done {
         ~Done() { running = false; }
@@ -134,17 +136,14 @@ void RNow_Click(UpdateEnvironment &env) {
     env.ShowUpdating();
     pump();
     // 3. to 6.
-    if (env.AlwaysConnected())
-        v.DialPending = false;
+    if (env.AlwaysConnected()) v.DialPending = false;
     dialStep(env);
-    if (!v.FirstUpdateDone && v.VerifyVersion)
-        env.Auto_Version_Check();
+    if (!v.FirstUpdateDone && v.VerifyVersion) env.Auto_Version_Check();
     v.FirstUpdateDone = true;
     v.DialPending = false;
     // 7. and 8.
     newsStep(env);
-    if (!p.menu.IgnoreUV)
-        alerts::Get_UV_Index();
+    if (!p.menu.IgnoreUV) alerts::Get_UV_Index();
     // 9. downloads and the refresh pass
     if (env.StateCityCount() > 0) {
         env.Build_Site_URLs();
@@ -165,8 +164,7 @@ void RNow_Click(UpdateEnvironment &env) {
     // 10. to 13.
     QString tip = env.TrayTip();
     env.Change_Tip(tip);
-    if (p.menu.CkMail0)
-        env.Check_All_Mail();
+    if (p.menu.CkMail0) env.Check_All_Mail();
     QString final = update_text::Ready;
     if (env.AlertsActive()) {
         status(update_text::CheckingAlerts);

@@ -34,10 +34,12 @@ int Form1::SplashMilliseconds = 3000;
 std::function<void(Form2 &)> Form1::ShowOptionsModal;
 
 namespace {
-Program &program() { return Program::instance(); }
+Program &program() {
+    return Program::instance();
+}
 
 // Column widths in pixels of Label2 to Label10.
-constexpr int ColumnWidths[9] = {118, 112, 44, 44, 40, 86, 62, 128, 34};
+constexpr int ColumnWidths[9] = {118, 112, 44, 44, 40, 96, 62, 128, 34};
 constexpr int RowHeight = 24; // 360 twips
 
 QString styleFor(uint32_t fore, uint32_t back) {
@@ -62,6 +64,8 @@ Form1::Form1() {
 }
 
 Form1::~Form1() {
+    // The small windows and the tray icons go with the main window.
+    Form_Unload();
     displays::DisplayState::instance().installLink(nullptr);
     Program::instance().hooks = Program::Hooks();
 }
@@ -93,8 +97,7 @@ void Form1::buildGrid() {
         selectors->addButton(Option1[row], row);
         grid->addWidget(Option1[row], row + 1, 0);
         connect(Option1[row], &QRadioButton::toggled, this, [this, row](bool on) {
-            if (on)
-                Option1_Click(int16_t(row));
+            if (on) Option1_Click(int16_t(row));
         });
         S_Warning[row] = new QLabel(central);
         S_Warning[row]->setFixedSize(10, RowHeight - 8);
@@ -110,6 +113,7 @@ void Form1::buildGrid() {
     }
     grid->setColumnStretch(9, 1);
     grid->setRowStretch(SiteGrid::Rows + 1, 1);
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new QLabel(central);
     Picture1->hide();
     setCentralWidget(central);
@@ -186,14 +190,20 @@ void Form1::buildMenus() {
     DisScroll->setEnabled(false);
 
     PopMenu1 = new QMenu(this);
-    static const char *pop[11] = {"Show All-Weather",      "Show Mini-Weather",
-                                  "Close All-Weather",     "Close Mini-Weather",
-                                  "Show Digital-Weather",  "Close Digital-Weather",
-                                  "-",                     "Refresh Now",
-                                  "Options Menu",          "-",
+    static const char *pop[11] = {"Show All-Weather",
+                                  "Show Mini-Weather",
+                                  "Close All-Weather",
+                                  "Close Mini-Weather",
+                                  "Show Digital-Weather",
+                                  "Close Digital-Weather",
+                                  "-",
+                                  "Refresh Now",
+                                  "Options Menu",
+                                  "-",
                                   "Shut Down"};
     for (int i = 0; i < 11; ++i) {
-        QAction *a = QString(pop[i]) == "-" ? PopMenu1->addSeparator() : PopMenu1->addAction(pop[i]);
+        QAction *a =
+            QString(pop[i]) == "-" ? PopMenu1->addSeparator() : PopMenu1->addAction(pop[i]);
         PopMenu.append(a);
     }
     PopMenu[4]->setVisible(false);
@@ -262,8 +272,7 @@ void Form1::bindModels() {
     connect(&p.grid, &SiteGrid::tipChanged, this, [this](int row) { refreshCell(row, Label2); });
     connect(&p.grid, &SiteGrid::warningChanged, this, &Form1::refreshWarning);
     connect(&p.status, &StatusBarModel::panelChanged, this, [this](int index, const QString &t) {
-        if (index >= 1 && index <= 6)
-            panels[index - 1]->setText(t);
+        if (index >= 1 && index <= 6) panels[index - 1]->setText(t);
     });
     connect(&p.status, &StatusBarModel::busyPictureChanged, Picture2, &QWidget::setVisible);
     connect(&p.status, &StatusBarModel::mailPictureChanged, panels[5], &QWidget::setVisible);
@@ -275,8 +284,7 @@ void Form1::refreshCell(int row, int label) {
     QLabel *cell = cells[row][label - observations::Label2];
     cell->setText(g.cell(row, label));
     cell->setStyleSheet(styleFor(g.foreColor(row, label), g.backColor(row, label)));
-    if (label == Label2)
-        cell->setToolTip(g.tip(row));
+    if (label == Label2) cell->setToolTip(g.tip(row));
 }
 
 void Form1::refreshWarning(int row) {
@@ -310,8 +318,7 @@ void Form1::syncMenusFromModel() {
 }
 
 void Form1::syncModelFromMenus() {
-    if (syncing_)
-        return;
+    if (syncing_) return;
     MainMenuState &m = program().menu;
     m.Auto = Auto->isChecked();
     m.Manual = Manual->isChecked();
@@ -348,21 +355,40 @@ int Form1::Main_Height_Twips(int watchListCount) {
 
 void Form1::Apply_Main_Height() {
     const int twips = Main_Height_Twips(WatchListCount());
+    // Rows below the window's edge are not shown at all.
+    const int lastRow = std::clamp(WatchListCount() - 1, 0, 9);
+    for (int row = 0; row < SiteGrid::Rows; ++row) {
+        const bool shown = row <= lastRow;
+        Option1[row]->setVisible(shown);
+        S_Warning[row]->setVisible(shown);
+        for (QLabel *cell : cells[row])
+            cell->setVisible(shown);
+    }
     // The whole window, frame included, is that high where a frame is known.
     const int frame = frameGeometry().height() - geometry().height();
     const int h = platform::toPixels(twips) - (frame > 0 && frame < 80 ? frame : 0);
-    setFixedHeight(std::max(h, minimumSizeHint().height()));
+    setFixedHeight(h);
 }
 
 // What the small windows ask of the main window.
 
-bool Form1::AOT() const { return program().menu.AOT; }
-bool Form1::Visual() const { return program().menu.Visual; }
-bool Form1::Sound() const { return program().menu.Sound; }
+bool Form1::AOT() const {
+    return program().menu.AOT;
+}
+bool Form1::Visual() const {
+    return program().menu.Visual;
+}
+bool Form1::Sound() const {
+    return program().menu.Sound;
+}
 
-int Form1::WatchListCount() const { return form2_ ? int(form2_->watchList().size()) : 0; }
+int Form1::WatchListCount() const {
+    return form2_ ? int(form2_->watchList().size()) : 0;
+}
 
-bool Form1::WarnBlink() const { return form2_ && checkValue(form2_->Check8) == 1; }
+bool Form1::WarnBlink() const {
+    return form2_ && checkValue(form2_->Check8) == 1;
+}
 
 QString Form1::AlertSoundName() const {
     return form2_ ? form2_->Combo2->currentText() : QStringLiteral("(none)");
@@ -379,8 +405,7 @@ void Form1::Display_Digital() {
 }
 
 void Form1::Option1_Click(int16_t index) {
-    if (index < 0 || index >= SiteGrid::Rows)
-        return;
+    if (index < 0 || index >= SiteGrid::Rows) return;
     Program &p = program();
     p.vars.CurrentCity = index;
     if (!Option1[index]->isChecked()) {

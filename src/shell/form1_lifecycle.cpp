@@ -4,9 +4,9 @@
 #include "alerts/uv_index.h"
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
+#include "displays/mini_weather_window.h"
 #include "displays/tray_icons.h"
 #include "displays/tray_window_proc.h"
-#include "displays/mini_weather_window.h"
 #include "info/about_window.h"
 #include "info/text_viewer.h"
 #include "platform/colours.h"
@@ -33,9 +33,13 @@ namespace shell {
 using observations::Label2;
 
 namespace {
-Program &program() { return Program::instance(); }
+Program &program() {
+    return Program::instance();
+}
 
-void pump() { QCoreApplication::processEvents(); }
+void pump() {
+    QCoreApplication::processEvents();
+}
 
 // Runs a start-up step; a step that fails is skipped and the next one runs.
 template <typename F> void step(F f) {
@@ -52,8 +56,12 @@ const QString Announcement = "Orvanta is Now Nubicast\r\n"
                              "one time.";
 } // namespace
 
-int16_t Form1::NoCancel() const { return program().vars.NoCancel; }
-bool Form1::YesYouCan() const { return displays::DisplayState::instance().YesYouCan; }
+int16_t Form1::NoCancel() const {
+    return program().vars.NoCancel;
+}
+bool Form1::YesYouCan() const {
+    return displays::DisplayState::instance().YesYouCan;
+}
 
 bool Form1::Form_Load() {
     Program &p = program();
@@ -64,14 +72,14 @@ bool Form1::Form_Load() {
 
     // 3. one running copy only
     if (!instance_.acquire()) {
-        platform::MsgBox("Program Aready Running!", platform::mb::OKOnly | platform::mb::Exclamation,
-                         "Nubicast");
+        platform::MsgBox("Program Aready Running!",
+                         platform::mb::OKOnly | platform::mb::Exclamation, "Nubicast");
         return false;
     }
     // 4. the one-time announcement
     step([] {
-        const QString seen = platform::SettingsStore::GetSetting(platform::AppName, "NubiAnnounce",
-                                                                 "Yes", "0");
+        const QString seen =
+            platform::SettingsStore::GetSetting(platform::AppName, "NubiAnnounce", "Yes", "0");
         if (vb::Val(seen) == 0) {
             platform::SettingsStore::SaveSetting(platform::AppName, "NubiAnnounce", "Yes", "1");
             platform::MsgBox(Announcement, platform::mb::OKOnly | platform::mb::Exclamation,
@@ -115,8 +123,7 @@ bool Form1::Form_Load() {
     form2_ = new Form2(this);
     form2_->setWindowFlag(Qt::Window);
     connect(form2_, &Form2::settingsLoaded, this, &Form1::syncMenusFromModel);
-    if (!form2_->Form_Load())
-        return false;
+    if (!form2_->Form_Load()) return false;
     syncMenusFromModel();
     pump();
     // 21. and 22. the window's height follows the watch list; no scrolling display
@@ -132,8 +139,7 @@ bool Form1::Form_Load() {
     const MainMenuState &m = p.menu;
     if (!m.TrayWeat && (m.MinWeat || m.DigWeat)) {
         p.vars.StartMinimized = true;
-        setWindowState(Qt::WindowMinimized);
-        Form_Resize();
+        setWindowState(Qt::WindowMinimized); // the state change runs Form_Resize
     } else if (!m.TrayWeat) {
         p.vars.StartMinimized = false;
         show();
@@ -157,11 +163,12 @@ bool Form1::Form_Load() {
     return true;
 }
 
-void Form1::Form_Activate() { program().vars.DisplayWindow = 1; }
+void Form1::Form_Activate() {
+    program().vars.DisplayWindow = 1;
+}
 
 bool Form1::event(QEvent *e) {
-    if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
     return QMainWindow::event(e);
 }
 
@@ -181,8 +188,7 @@ void Form1::Cities_Click() {
         }
         pump();
     }
-    if (!form2_)
-        return;
+    if (!form2_) return;
     if (ShowOptionsModal)
         ShowOptionsModal(*form2_);
     else
@@ -190,8 +196,7 @@ void Form1::Cities_Click() {
 }
 
 void Form1::SaveS_Click() {
-    if (form2_)
-        Save_Settings(*form2_);
+    if (form2_) Save_Settings(*form2_);
 }
 
 void Form1::SaveExit_Click() {
@@ -200,7 +205,9 @@ void Form1::SaveExit_Click() {
     close();
 }
 
-void Form1::Exit_Click() { close(); }
+void Form1::Exit_Click() {
+    close();
+}
 
 void Form1::closeEvent(QCloseEvent *event) {
     // A close is never refused and never asks: the request is noted, then the shutdown.
@@ -210,25 +217,21 @@ void Form1::closeEvent(QCloseEvent *event) {
 }
 
 void Form1::Form_Unload() {
-    if (unloaded_)
-        return;
+    if (unloaded_) return;
     unloaded_ = true;
     Program &p = program();
     displays::DisplayState &ds = displays::DisplayState::instance();
     // 1. to 5. the small windows may close; the tray icons go
     ds.YesYouCan = true;
     step([&ds] {
-        if (ds.WarnIconShown)
-            displays::Remove_Tray_Icon(displays::WarningIconId);
+        if (ds.WarnIconShown) displays::Remove_Tray_Icon(displays::WarningIconId);
     });
     step([] { displays::Remove_Tray_Icon(displays::AlertIconId); });
     step([] {
-        if (displays::Weather *mini = displays::Weather::loaded())
-            mini->Delete_Tray_Icon();
+        if (displays::Weather *mini = displays::Weather::loaded()) mini->Delete_Tray_Icon();
     });
     step([] {
-        if (displays::Weather *mini = displays::Weather::loaded())
-            displays::Unhook_Window(mini);
+        if (displays::Weather *mini = displays::Weather::loaded()) displays::Unhook_Window(mini);
     });
     // 6. the picture or text request in progress
     p.Inet1.Cancel();
@@ -237,8 +240,7 @@ void Form1::Form_Unload() {
         mini->Timer1->setEnabled(false);
         mini->Timer2->setEnabled(false);
     }
-    if (info::frmAbout *about = info::frmAbout::loaded())
-        about->Timer1->setEnabled(false);
+    if (info::frmAbout *about = info::frmAbout::loaded()) about->Timer1->setEnabled(false);
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
     Timer3->setEnabled(false);
@@ -261,8 +263,7 @@ void Form1::Form_Unload() {
 
 void Form1::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
 }
 
 void Form1::Form_Resize() {
@@ -332,7 +333,9 @@ void Form1::Auto_Click() {
     syncModelFromMenus();
 }
 
-void Form1::Manual_Click() { Auto_Click(); }
+void Form1::Manual_Click() {
+    Auto_Click();
+}
 
 void Form1::CheckAlternate_Click() {
     syncing_ = true;
@@ -362,8 +365,7 @@ void Form1::Timer2_Timer() {
     if (p.vars.UpdateTicks >= p.vars.UpdateInterval) {
         p.vars.UpdateTicks = 0;
         pump();
-        if (p.menu.Auto)
-            RNow_Click();
+        if (p.menu.Auto) RNow_Click();
     }
     pump();
 }

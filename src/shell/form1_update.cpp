@@ -52,8 +52,7 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
         viewer.show();
     }
     void Build_Site_URLs() override {
-        if (dialog())
-            dialog()->Build_Site_URLs();
+        if (dialog()) dialog()->Build_Site_URLs();
     }
     void Update_Sites() override { observations::Update_Sites(*this); }
     bool Auto_Version_Check() override { return false; }

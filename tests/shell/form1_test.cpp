@@ -1,0 +1,405 @@
+// The main window: start-up, start modes, height rule, close routes and the minimise
+// hand-off to a small window.
+#include "displays/digital_weather_window.h"
+#include "displays/display_state.h"
+#include "displays/mini_weather_window.h"
+#include "form2_harness.h"
+#include "platform/colours.h"
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
+#include "platform/window_geometry.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/program.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using platform::AppName;
+using platform::SettingsStore;
+using shell::Form1;
+using shell::Program;
+using testing_support::messages;
+
+namespace {
+QStringList orva10Lines() {
+    const QByteArray bytes = testing_support::readFixture("settings/orva_10.ini");
+    QStringList lines = QString::fromLatin1(bytes).split("\r\n");
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+struct StartMode {
+    bool minWeat = false, allWeat = true, digWeat = false, trayWeat = false;
+};
+
+// The settings file of the first `places` places of the ten-place fixture, with the given
+// start mode. Menu ticks follow "[PARAMETERS]": Visual, Sound, AOT, CheckAlternate,
+// MinWeat, AllWeat, DigWeat.
+QByteArray orvaIni(int places, StartMode mode = {}) {
+    QStringList lines = orva10Lines();
+    const int interval = int(lines.indexOf("[INTERVAL]"));
+    QStringList out = {lines[0]};
+    for (int i = 0; i < places; ++i) {
+        const int k = 1 + (i % 10) * 2;
+        out << lines[k] << lines[k + 1];
+    }
+    out += lines.mid(interval);
+    const int params = int(out.indexOf("[PARAMETERS]"));
+    auto flag = [](bool b) { return QString(b ? "True" : "False"); };
+    out[params + 5] = flag(mode.minWeat);
+    out[params + 6] = flag(mode.allWeat);
+    out[params + 7] = flag(mode.digWeat);
+    SettingsStore::SaveSetting(AppName, "Settings", "TrayWeat", flag(mode.trayWeat));
+    return testing_support::crlf(out);
+}
+
+struct MainWindow : ::testing::Test {
+    testing_support::TestEnv env;
+    std::unique_ptr<Form1> main;
+
+    void SetUp() override {
+        Form1::SplashMilliseconds = 10;
+        messages().shown.clear();
+        messages().answers.clear();
+        env.writeProgramFile("States_Cities.ovd", testing_support::shippedStatesFile());
+        SettingsStore::SaveSetting(AppName, "NubiAnnounce", "Yes", "1");
+    }
+    void TearDown() override {
+        Form1::ShowOptionsModal = nullptr;
+        main.reset();
+    }
+    // Starts the main window over the program folder as it is; the first update is held.
+    bool start() {
+        main = std::make_unique<Form1>();
+        const bool ok = main->Form_Load();
+        main->Timer1->setEnabled(false);
+        return ok;
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, SecondCopyIsRefusedAndLeavesTheFirstAlone) {
+    env.writeProgramFile("Orva.ini", orvaIni(2));
+    ASSERT_TRUE(start());
+    const QString storeBefore = [] {
+        QFile f(SettingsStore::fileFor(AppName));
+        return f.open(QIODevice::ReadOnly) ? QString(f.readAll()) : QString();
+    }();
+    messages().shown.clear();
+    {
+        Form1 second;
+        EXPECT_FALSE(second.Form_Load());
+        EXPECT_FALSE(second.isVisible());
+    }
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].prompt, "Program Aready Running!");
+    EXPECT_EQ(messages().shown[0].title, "Nubicast");
+    EXPECT_EQ(messages().shown[0].buttons, platform::mb::OKOnly | platform::mb::Exclamation);
+    QFile f(SettingsStore::fileFor(AppName));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString(f.readAll()), storeBefore);
+    // The first copy still has its window and its watch list.
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->WatchListCount(), 2);
+}
+
+TEST_F(MainWindow, AnnouncementShowsOnceUntilTheKeyHoldsOne) {
+    env.writeProgramFile("Orva.ini", orvaIni(1));
+    struct Case {
+        const char *stored; // nullptr: key absent
+        bool shown;
+    } cases[] = {{nullptr, true}, {"0", true}, {"", true}, {"yes", true}, {"1", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(absent)");
+        if (c.stored)
+            SettingsStore::SaveSetting(AppName, "NubiAnnounce", "Yes", c.stored);
+        else
+            SettingsStore::DeleteSetting(AppName, "NubiAnnounce", "Yes");
+        messages().shown.clear();
+        ASSERT_TRUE(start());
+        main.reset();
+        bool shown = false;
+        for (const auto &m : messages().shown)
+            if (m.title == "Nubicast Announcement") {
+                shown = true;
+                EXPECT_EQ(m.prompt, "Orvanta is Now Nubicast\r\nEverything is the same as it "
+                                    "was\r\nexcept for some new features.\r\nYou will only see "
+                                    "this message\r\none time.");
+            }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(SettingsStore::GetSetting(AppName, "NubiAnnounce", "Yes"), "1");
+    }
+}
+
+TEST_F(MainWindow, HeightFollowsTheWatchList) {
+    struct Case {
+        int places;
+        int twips;
+    } cases[] = {{0, 1605}, {1, 1605}, {2, 1965}, {10, 4845}, {12, 4845}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.places);
+        EXPECT_EQ(Form1::Main_Height_Twips(c.places), c.twips);
+    }
+    for (int places : {1, 2, 10}) {
+        SCOPED_TRACE(places);
+        env.writeProgramFile("Orva.ini", orvaIni(places));
+        ASSERT_TRUE(start());
+        EXPECT_EQ(main->WatchListCount(), places);
+        EXPECT_EQ(main->height(), platform::toPixels(Form1::Main_Height_Twips(places)));
+        // Every row that has a place fits in the window.
+        EXPECT_LE(main->cells[places - 1][0]->mapTo(main.get(), QPoint(0, 0)).y() +
+                      main->cells[places - 1][0]->height(),
+                  main->height());
+        main.reset();
+    }
+}
+
+TEST_F(MainWindow, StartModesShowTheirWindow) {
+    struct Case {
+        const char *what;
+        StartMode mode;
+        bool main, mini, digital;
+    } cases[] = {
+        {"all", {false, true, false, false}, true, false, false},
+        {"mini", {true, false, false, false}, false, true, false},
+        {"digital", {false, false, true, false}, false, false, true},
+        {"mini and digital", {true, false, true, false}, false, true, false},
+        {"tray only", {false, false, false, true}, false, false, false},
+        {"tray with mini", {true, false, false, true}, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        env.writeProgramFile("Orva.ini", orvaIni(3, c.mode));
+        ASSERT_TRUE(start());
+        EXPECT_EQ(main->isVisible(), c.main);
+        EXPECT_EQ(displays::Weather::instance().isVisible(), c.mini);
+        EXPECT_EQ(displays::WethWind::instance().isVisible(), c.digital);
+        EXPECT_FALSE(Program::instance().vars.StartMinimized);
+        EXPECT_EQ(Program::instance().vars.Loading, 0);
+        EXPECT_EQ(main->windowTitle(), "Nubicast 1.8.4");
+        main.reset();
+    }
+}
+
+TEST_F(MainWindow, FileNamedDataDoesNotStopTheStart) {
+    env.writeProgramFile("Orva.ini", orvaIni(1));
+    env.writeProgramFile("DATA", "a file, not a folder");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(QFileInfo(env.programFolder() + "/DATA").isFile());
+    EXPECT_TRUE(QFileInfo(platform::ProgramFolder::file("Sounds")).isDir());
+}
+
+TEST_F(MainWindow, EmptyWatchListOpensTheOptionsInsteadOfAnUpdate) {
+    int opened = 0;
+    Form1::ShowOptionsModal = [&opened](shell::Form2 &dialog) {
+        ++opened;
+        EXPECT_EQ(dialog.List3->count(), 0);
+    };
+    main = std::make_unique<Form1>();
+    ASSERT_TRUE(main->Form_Load());
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(main->Timer1->Enabled());
+    EXPECT_EQ(main->height(), platform::toPixels(1605));
+
+    // With places the first update is scheduled a second later.
+    main.reset();
+    env.writeProgramFile("Orva.ini", orvaIni(2));
+    main = std::make_unique<Form1>();
+    ASSERT_TRUE(main->Form_Load());
+    EXPECT_TRUE(main->Timer1->Enabled());
+    EXPECT_EQ(main->Timer1->Interval(), 1000);
+    main->Timer1->setEnabled(false);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MainWindow, ClosingNeverSavesButSaveAndExitDoes) {
+    const QByteArray original = orvaIni(2);
+    struct Case {
+        const char *route;
+        bool saves;
+    } cases[] = {
+        {"close box", false}, {"exit", false}, {"shut down", false}, {"save and exit", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.route);
+        env.writeProgramFile("Orva.ini", original);
+        ASSERT_TRUE(start());
+        // A change made in the dialog but not saved.
+        main->options()->List3->addItem("Texas - AUSTIN");
+        const QString route = c.route;
+        if (route == "close box")
+            main->close();
+        else if (route == "exit")
+            main->Exit_Click();
+        else if (route == "shut down")
+            main->Timer3_Timer();
+        else
+            main->SaveExit_Click();
+        EXPECT_TRUE(main->YesYouCan());
+        EXPECT_EQ(main->NoCancel(), 1);
+        EXPECT_FALSE(main->isVisible());
+        QFile f(env.programFolder() + "/Orva.ini");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        EXPECT_EQ(now != original, c.saves);
+        if (c.saves) EXPECT_TRUE(now.contains("Texas - AUSTIN"));
+        main.reset();
+        displays::DisplayState::instance().YesYouCan = false;
+        Program::instance().vars.NoCancel = 0;
+    }
+}
+
+TEST_F(MainWindow, MinimiseHandsOverToTheSmallWindow) {
+    env.writeProgramFile("Orva.ini", orvaIni(10));
+    ASSERT_TRUE(start());
+    Program &p = Program::instance();
+    auto &mini = displays::Weather::instance();
+    auto &dig = displays::WethWind::instance();
+    for (int row = 0; row < 10; ++row) {
+        p.grid.setCell(row, observations::Label2, QString("PLACE %1").arg(row));
+        p.grid.setCell(row, observations::Label3, "SUNNY");
+        p.grid.setCell(row, observations::Label7, "SW12");
+        p.grid.setCell(row, observations::Label9, "HAZE");
+    }
+    p.status.setPanel(3, "07:05 PM");
+    struct Case {
+        const char *temp;
+        bool celsius;
+        uint32_t colour;
+    } temps[] = {
+        {"59", false, platform::Blue},       {"60", false, platform::ButtonText},
+        {"89", false, platform::ButtonText}, {"90", false, platform::Red},
+        {"", false, platform::Blue},         {"NA", false, platform::Blue},
+        {"15", true, platform::Blue},        {"16", true, platform::ButtonText},
+        {"31", true, platform::ButtonText},  {"32", true, platform::Red},
+    };
+    auto minimise = [&] {
+        main->show();
+        main->setWindowState(Qt::WindowMinimized);
+        main->Form_Resize();
+    };
+    for (const Case &c : temps) {
+        SCOPED_TRACE(c.temp);
+        p.vars.Celsius = c.celsius;
+        p.vars.PopUpWindow = 0;
+        p.vars.CurrentCity = 3;
+        p.grid.setCell(3, observations::Label4, c.temp);
+        p.grid.setWarning(3, platform::Red);
+        minimise();
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_TRUE(mini.isVisible());
+        EXPECT_EQ(mini.Place->Caption(), "PLACE 3");
+        EXPECT_EQ(mini.Temp->Caption(), c.temp);
+        EXPECT_EQ(mini.Temp->ForeColor(), c.colour);
+        EXPECT_EQ(mini.DewPoint->Caption(), "HAZE");
+        EXPECT_EQ(mini.Wind->Caption(), "Wind: SW12");
+        EXPECT_EQ(mini.LastUp->Caption(), "07:05 PM");
+        EXPECT_EQ(mini.Label1[0]->BackColor(), platform::Red);
+        EXPECT_EQ(dig.Label2[6]->Caption(), "Updated");
+        mini.hide();
+    }
+    p.vars.Celsius = false;
+
+    // Which window a minimise shows, and whether it stays on top.
+    struct Popup {
+        int16_t choice;
+        bool aot;
+        bool mini, digital;
+    } popups[] = {{0, true, true, false},
+                  {1, false, false, true},
+                  {1, true, false, true},
+                  {2, false, false, false},
+                  {3, true, false, false}};
+    for (const Popup &c : popups) {
+        SCOPED_TRACE(c.choice);
+        p.vars.PopUpWindow = c.choice;
+        p.menu.AOT = c.aot;
+        minimise();
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_EQ(mini.isVisible(), c.mini);
+        EXPECT_EQ(dig.isVisible(), c.digital);
+        QWidget *shown = c.mini ? static_cast<QWidget *>(&mini) : &dig;
+        if (c.mini || c.digital)
+            EXPECT_EQ(bool(shown->windowFlags() & Qt::WindowStaysOnTopHint), c.aot);
+        mini.hide();
+        dig.hide();
+    }
+
+    // The arrow buttons at the ends and between them.
+    p.vars.PopUpWindow = 0;
+    struct Arrow {
+        int16_t row;
+        bool before4, before5;
+        bool prev, next;
+    } arrows[] = {
+        {5, false, false, true, true},
+        {0, true, true, false, true}, // from the first row one can still step on
+        {9, true, false, true, false},
+        {9, false, true, false, false}, // at the last row "<" keeps its state
+    };
+    for (const Arrow &c : arrows) {
+        SCOPED_TRACE(c.row);
+        mini.Command1[4]->setEnabled(c.before4);
+        mini.Command1[5]->setEnabled(c.before5);
+        p.vars.CurrentCity = c.row;
+        minimise();
+        EXPECT_EQ(mini.Command1[4]->isEnabled(), c.prev);
+        EXPECT_EQ(mini.Command1[5]->isEnabled(), c.next);
+        mini.hide();
+    }
+
+    // With no data yet the mini window waits and keeps its other labels.
+    p.grid.clearAll();
+    mini.Temp->setCaption("keep");
+    minimise();
+    EXPECT_EQ(mini.Place->Caption(), "Waiting On Data");
+    EXPECT_EQ(mini.Temp->Caption(), "keep");
+    EXPECT_TRUE(mini.isVisible());
+}
+
+TEST_F(MainWindow, TenFilledRowsFitTheirCells) {
+    env.writeProgramFile("Orva.ini", orvaIni(10));
+    ASSERT_TRUE(start());
+    Program &p = Program::instance();
+    const char *rows[10][9] = {
+        {"DALLAS", "PTCLDY", "72", "51", "47", "S12G20", "30.01F", "HAZE", "7"},
+        {"AUSTIN", "MOSUNNY", "104", "68", "31", "SSW15G25", "29.92S", "", "9"},
+        {"ANCHORAGE", "LGT SNOW", "-12", "-18", "75", "N5", "30.12R", "VSB 1/2", "NR"},
+        {"HONOLULU", "PARTLY CLOUDY", "84", "70", "63", "NE18", "30.04S", "TRADES", "10"},
+        {"VILLA OLIVIA", "NOT AVBL", "", "", "", "", "", "Alternate Site N/F", "NR"},
+        {"NEW YORK CITY", "CLOUDY", "45", "30", "56", "NW14G28", "29.87R", "WIND CHILL 38", "3"},
+        {"ST. PETERSBURG", "TSTM", "91", "76", "61", "WSW100G120", "29.80F", "HEAT INDEX 99", "11"},
+        {"COEUR D'ALENE", "FOG", "38", "37", "96", "CALM", "30.20S", "Alt. Site Checked", "NA"},
+        {"AKRON-CANTON", "FRZ DRZL", "31", "29", "92", "E8", "29.99F", "", "1"},
+        {"ALBANY", "SUNNY", "55", "20", "25", "VRB6", "1016R", "Alternate Site Used", "4"},
+    };
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 9; ++c)
+            p.grid.setCell(r, observations::Label2 + c, rows[r][c]);
+    p.grid.setWarning(0, platform::Red);
+    p.grid.setWarning(1, platform::Green);
+    p.status.setPanel(1, "Ready.....");
+    p.status.setPanel(3, "07:05 PM");
+    main->show();
+    QApplication::processEvents();
+    for (int r = 0; r < 10; ++r)
+        for (QLabel *cell : main->cells[r]) {
+            SCOPED_TRACE(cell->text().toStdString());
+            EXPECT_TRUE(cell->isVisible());
+            EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()) + 6, cell->width());
+        }
+    for (QLabel *header : main->Label11)
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(header->text()), header->width());
+    const QString shots = qEnvironmentVariable("NUBICAST_SHOTS");
+    if (!shots.isEmpty()) {
+        main->grab().save(shots + "/main-window.png");
+        main->setWindowState(Qt::WindowMinimized);
+        displays::Weather::instance().grab().save(shots + "/mini-window.png");
+    }
+}
