@@ -4,6 +4,7 @@
 
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
+#include "displays/icon_defs.h"
 #include "displays/mini_weather_window.h"
 #include "observations/site_grid.h"
 #include "platform/colours.h"
@@ -345,6 +346,17 @@ void Form1::installHooks() {
     h.RNow_Click = [this] { RNow_Click(); };
     h.Display_Digital = [this] { Display_Digital(); };
     h.ApplyMainHeight = [this] { Apply_Main_Height(); };
+    h.Add_Alert_Icon = [] { displays::Weather::instance().Add_Alert_Icon(); };
+    h.Delete_Alert_Icon = [] { displays::Weather::instance().Delete_Alert_Icon(); };
+    h.DigitColorChange = [] {
+        displays::DisplayState::instance().DigitColor = program().vars.DigitColor;
+        displays::WethWind::instance().DigitColorChange();
+    };
+    h.SetMiniTimer1Interval = [](int ms) {
+        program().menu.MiniTimer1Interval = ms;
+        displays::Weather::instance().Timer1->setInterval(ms);
+    };
+    program().Load_Icon_Defs = [] { displays::Load_Icon_Defs(); };
     displays::DisplayState::instance().installLink(this);
 }
 

@@ -125,6 +125,10 @@ bool Form1::Form_Load() {
     connect(form2_, &Form2::settingsLoaded, this, &Form1::syncMenusFromModel);
     if (!form2_->Form_Load()) return false;
     syncMenusFromModel();
+    step([&p] {
+        displays::DisplayState::instance().DigitColor = p.vars.DigitColor;
+        displays::Weather::instance().Timer1->setInterval(p.menu.MiniTimer1Interval);
+    });
     pump();
     // 21. and 22. the window's height follows the watch list; no scrolling display
     DisScroll->setChecked(false);
