@@ -278,8 +278,7 @@ void SiteLineParse::layoutAK() {
     // and shows no visibility.
     cutToRemarks(9);
     field(7, Label9);
-    while (line_.startsWith(' '))
-        line_.remove(0, 1);
+    line_ = vb::LTrim(line_);
     step([&] { put(Label9, "W/C " + take(3)); });
     line_ = vb::Mid(line_, 4);
     step([&] { put(Label9, cell(Label9) + "  Vis" + line_); });
