@@ -461,7 +461,8 @@ void SiteLineParse::uaTimeMarker() {
     }
 }
 
-// The sky: letters between the time marker and "Hi&", its last word when it has several.
+// The sky: the letters between the time marker and "Hi&", less the first word when there
+// are several (PARTLY CLOUDY gives CLOUDY).
 void SiteLineParse::uaSky() {
     step([&] { sky_ = vb::UCase(vb::Mid(line_, j_ + 3, k_ - (j_ + 3))); });
     step([&] {
