@@ -278,8 +278,7 @@ void SiteLineParse::layoutAK() {
     // and shows no visibility.
     cutToRemarks(9);
     field(7, Label9);
-    while (line_.startsWith(' '))
-        line_.remove(0, 1);
+    line_ = vb::LTrim(line_);
     step([&] { put(Label9, "W/C " + take(3)); });
     line_ = vb::Mid(line_, 4);
     step([&] { put(Label9, cell(Label9) + "  Vis" + line_); });
@@ -462,7 +461,8 @@ void SiteLineParse::uaTimeMarker() {
     }
 }
 
-// The sky: letters between the time marker and "Hi&", its last word when it has several.
+// The sky: the letters between the time marker and "Hi&", less the first word when there
+// are several (PARTLY CLOUDY gives CLOUDY).
 void SiteLineParse::uaSky() {
     step([&] { sky_ = vb::UCase(vb::Mid(line_, j_ + 3, k_ - (j_ + 3))); });
     step([&] {

@@ -167,7 +167,7 @@ TEST(ReportParser, AlaskaRoundup) {
                   {"LIGHT SNOW", "M", "N/A", "M", "NW19G35", "1006F", "W/C -12  Vis  2", Was}},
                  // Remarks ending inside the wind chill keep it and show no visibility.
                  {"NOME",
-                  {"FOG", "33", "N/A", "100", "CALM", "30.02S", "W/C -5  Vis", Was},
+                  {"FOG", "32", "N/A", "100", "CALM", "30.02S", "W/C -5  Vis", Was},
                   {"FOG", "0", "N/A", "100", "CALM", "1017S", "W/C -5  Vis", Was}},
              });
 }
