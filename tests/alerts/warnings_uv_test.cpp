@@ -21,9 +21,7 @@ struct Served : ::testing::Test {
     Program &p = Program::instance();
     void SetUp() override {
         ASSERT_NE(server.start(), 0);
-        p.proxy.Access = 2;
-        p.proxy.Host = "127.0.0.1";
-        p.proxy.Port = QString::number(server.port());
+        testing_support::useFixtureProxy(server.port());
         p.vars.InetTimeOut = 2;
     }
     void place(int row, const QString &url, const QString &name) {

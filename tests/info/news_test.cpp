@@ -11,17 +11,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using testing_support::closedPort;
 using testing_support::FixtureServer;
-
-namespace {
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-} // namespace
 
 TEST(News, FetchNewsIfNewComparesTheSerialWithTheOneRead) {
     const QString url = shell::hosts().MakerURL("weather/news.txt");
@@ -56,10 +47,7 @@ TEST(News, FetchNewsIfNewComparesTheSerialWithTheOneRead) {
         ASSERT_NE(server.start(), 0);
         server.add(url, c.body, "text/plain");
         server.setMode(url, c.mode);
-        shell::Program &p = shell::Program::instance();
-        p.proxy.Access = 2;
-        p.proxy.Host = "127.0.0.1";
-        p.proxy.Port = QString::number(c.reachable ? server.port() : closedPort());
+        testing_support::useFixtureProxy(c.reachable ? server.port() : closedPort());
         if (c.readNews)
             platform::SettingsStore::SaveSetting(platform::AppName, "Internet", "ReadNews",
                                                  *c.readNews);

@@ -16,25 +16,15 @@
 
 using platform::InetControl;
 using shell::Program;
+using testing_support::closedPort;
 using testing_support::FixtureServer;
 namespace st = shell::status_text;
 
 namespace {
 const QString Page = "http://conditions.invalid/iwin/tx/hourly.html";
 
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 void useProxy(quint16 port) {
-    Program &p = Program::instance();
-    p.proxy.Access = 2; // "Use Proxy Setup"
-    p.proxy.Host = "127.0.0.1";
-    p.proxy.Port = QString::number(port);
+    testing_support::useFixtureProxy(port);
 }
 } // namespace
 

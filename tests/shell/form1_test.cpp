@@ -248,7 +248,9 @@ TEST_F(MainWindow, ClosingNeverSavesButSaveAndExitDoes) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray now = f.readAll();
         EXPECT_EQ(now != original, c.saves);
-        if (c.saves) EXPECT_TRUE(now.contains("Texas - AUSTIN"));
+        if (c.saves) {
+            EXPECT_TRUE(now.contains("Texas - AUSTIN"));
+        }
         main.reset();
         displays::DisplayState::instance().YesYouCan = false;
         Program::instance().vars.NoCancel = 0;
@@ -325,8 +327,9 @@ TEST_F(MainWindow, MinimiseHandsOverToTheSmallWindow) {
         EXPECT_EQ(mini.isVisible(), c.mini);
         EXPECT_EQ(dig.isVisible(), c.digital);
         QWidget *shown = c.mini ? static_cast<QWidget *>(&mini) : &dig;
-        if (c.mini || c.digital)
+        if (c.mini || c.digital) {
             EXPECT_EQ(bool(shown->windowFlags() & Qt::WindowStaysOnTopHint), c.aot);
+        }
         mini.hide();
         dig.hide();
     }

@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+
 namespace testing_support {
 
 FixtureServer::FixtureServer(QObject *parent) : QObject(parent), server_(new QTcpServer(this)) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTcpServer>
 
 namespace testing_support {
 
@@ -58,6 +59,21 @@ QByteArray readFixture(const QString &name) {
     QFile f(fixturesFolder() + "/" + name);
     if (!f.open(QIODevice::ReadOnly)) return QByteArray();
     return f.readAll();
+}
+
+quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void useFixtureProxy(quint16 port) {
+    shell::ProxyOptions &proxy = shell::Program::instance().proxy;
+    proxy.Access = 2; // "Use Proxy Setup"
+    proxy.Host = "127.0.0.1";
+    proxy.Port = QString::number(port);
 }
 
 } // namespace testing_support

@@ -28,6 +28,11 @@ class TestEnv {
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// A local port on which nothing listens (a refused connection).
+quint16 closedPort();
+// Points the program's own proxy option ("Use Proxy Setup") at 127.0.0.1:port.
+void useFixtureProxy(quint16 port);
+
 // The folder holding the fixtures (tests/fixtures in the source tree).
 QString fixturesFolder();
 QByteArray readFixture(const QString &name);
