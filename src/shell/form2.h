@@ -253,6 +253,7 @@ class Form2 : public QDialog {
 
     // Saving (both save buttons; refresh for "Save && Refresh").
     void Save_Options(bool refresh);
+    void storeOptions(bool refresh);
     void saveInternetOptions();
     void applyUpdateInterval();
     // A sound box's preview.

@@ -132,6 +132,7 @@ std::vector<AlertKey> alertKeys(Form2 &f) {
 int Form2::Save_Alert_Settings() {
     // X as its box would correct it on leaving, also when saved straight from the box.
     Text9_LostFocus();
+    platform::SettingsStore::Batch batch(platform::AppName);
     for (const AlertKey &k : alertKeys(*this))
         if (const std::optional<QString> value = k.save())
             platform::SettingsStore::SaveSetting(platform::AppName, k.section, k.key, *value);
@@ -139,6 +140,7 @@ int Form2::Save_Alert_Settings() {
 }
 
 int Form2::Load_Alert_Settings() {
+    platform::SettingsStore::Batch batch(platform::AppName);
     for (const AlertKey &k : alertKeys(*this))
         k.load(platform::SettingsStore::GetSetting(platform::AppName, k.section, k.key,
                                                    k.defaultValue));

@@ -42,6 +42,27 @@ void Form2::Save_Options(bool refresh) {
     Command1[4]->setEnabled(true);
     hide();
     QCoreApplication::processEvents();
+    // 3-13 write the settings store once, at the end of this block.
+    {
+        platform::SettingsStore::Batch batch(platform::AppName);
+        storeOptions(refresh);
+    }
+    // 14-15. The main window's size for the watch list.
+    Program::call(program.hooks.ApplyMainHeight);
+    // 16. Update at once.
+    if (refresh) {
+        vars.DialPending = true;
+        QCoreApplication::processEvents();
+        program.status.setPanel(1, "Nubicast Requesting DATA ..... Please Wait");
+        Program::call(program.hooks.RNow_Click);
+    }
+    // 17.
+    QCoreApplication::processEvents();
+}
+
+void Form2::storeOptions(bool refresh) {
+    Program &program = Program::instance();
+    ProgramVars &vars = program.vars;
     // 3. The alert sounds by kind.
     for (int i = 0; i < Combo5.size(); ++i)
         store("Sounds", "Sound" + vb::Str(i), QString::number(Combo5[i]->currentIndex()));
@@ -69,17 +90,6 @@ void Form2::Save_Options(bool refresh) {
     QCoreApplication::processEvents();
     // 13. Update interval.
     applyUpdateInterval();
-    // 14-15. The main window's size for the watch list.
-    Program::call(program.hooks.ApplyMainHeight);
-    // 16. Update at once.
-    if (refresh) {
-        vars.DialPending = true;
-        QCoreApplication::processEvents();
-        program.status.setPanel(1, "Nubicast Requesting DATA ..... Please Wait");
-        Program::call(program.hooks.RNow_Click);
-    }
-    // 17.
-    QCoreApplication::processEvents();
 }
 
 // The "Internet" keys, with the two minimums; the request time-out in force stays as it is
