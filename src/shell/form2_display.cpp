@@ -18,7 +18,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,9 +167,15 @@ void Form2::Command7_Click() {
     if (platform::MsgBox("Are you sure?", platform::mb::OKCancel | platform::mb::Exclamation,
                          "Nubicast") != platform::mb::OK)
         return;
-    // 2. The definitions file goes.
+    // 2. The definitions file goes; one that stays would bring the definitions back at the
+    // next start, so that is reported instead of a restore.
     const QString path = platform::ProgramFolder::file("OVIcons.ovd");
-    if (QFile::exists(path)) QFile::remove(path);
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        platform::MsgBox("The icon definitions file could not be removed:\r\n" +
+                             QDir::toNativeSeparators(path),
+                         platform::mb::OKOnly | platform::mb::Critical, "Nubicast");
+        return;
+    }
     // 3. No user definitions.
     vars.IconKeyword = QStringList{QString()};
     vars.IconNumber = QList<int32_t>{0};

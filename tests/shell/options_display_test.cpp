@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +155,20 @@ TEST(DisplayOptions, IconDefinitions) {
     EXPECT_EQ(vars.IconNumber, QList<int32_t>{0});
     EXPECT_EQ(messages().shown.last().prompt, "Original configuration restored!");
     f->Command7->click(); // no file: nothing to remove, no fault
+    EXPECT_EQ(messages().shown.last().prompt, "Original configuration restored!");
+
+    // A definitions file that cannot be removed is reported, not claimed restored.
+    f->Text4->setText("SMOG");
+    f->Command6->click();
+    f.env.writeProgramFile("OVIcons.ovd/locked", "x");
+    messages().shown.clear();
+    f->Command7->click();
+    ASSERT_EQ(messages().shown.size(), 2);
+    EXPECT_TRUE(messages().shown[1].prompt.startsWith("The icon definitions file could not be"));
+    EXPECT_EQ(messages().shown[1].buttons, platform::mb::Critical);
+    EXPECT_EQ(vars.IconKeyword, QStringList{"SMOG"});
+    QDir(f.env.programFolder() + "/OVIcons.ovd").removeRecursively();
+    f->Command7->click();
 
     f->Text4->setText("HAZE");
     f->Command6->click();
