@@ -91,6 +91,7 @@ int WidgetMessageService::MsgBox(const QString &prompt, int buttons, const QStri
     for (const Btn &b : set)
         all |= b.qt;
     box.setStandardButtons(all);
+    if ((buttons & mb::DefaultButton2) && set.size() > 1) box.setDefaultButton(set[1].qt);
     int pressed = box.exec();
     for (const Btn &b : set)
         if (b.qt == pressed) return b.result;

@@ -80,7 +80,36 @@ QSettings *open(const QString &appName) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return new QSettings(SettingsStore::fileFor(appName), QSettings::IniFormat);
 }
+
+// The open file of the batch in progress, if any.
+struct OpenBatch {
+    QString appName;
+    std::unique_ptr<QSettings> settings;
+    int depth = 0;
+};
+OpenBatch &batch() {
+    static OpenBatch open;
+    return open;
+}
+QSettings *batchFor(const QString &appName) {
+    return batch().depth > 0 && batch().appName == appName ? batch().settings.get() : nullptr;
+}
 } // namespace
+
+SettingsStore::Batch::Batch(const QString &appName) {
+    OpenBatch &b = batch();
+    if (b.depth++ > 0) return;
+    b.appName = appName;
+    b.settings.reset(open(appName));
+}
+
+SettingsStore::Batch::~Batch() {
+    OpenBatch &b = batch();
+    if (--b.depth > 0) return;
+    b.settings->sync();
+    b.settings.reset();
+    protect(fileFor(b.appName));
+}
 
 QString SettingsStore::folder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/nubicast";
@@ -92,15 +121,21 @@ QString SettingsStore::fileFor(const QString &appName) {
 
 QString SettingsStore::GetSetting(const QString &appName, const QString &section,
                                   const QString &key, const QString &defaultValue) {
+    const QString name = escapeName(section) + "/" + escapeName(key);
+    if (QSettings *open = batchFor(appName))
+        return open->contains(name) ? decodeValue(open->value(name).toString()) : defaultValue;
     if (!QFile::exists(fileFor(appName))) return defaultValue;
     QSettings s(fileFor(appName), QSettings::IniFormat);
-    QString name = escapeName(section) + "/" + escapeName(key);
     if (!s.contains(name)) return defaultValue;
     return decodeValue(s.value(name).toString());
 }
 
 void SettingsStore::SaveSetting(const QString &appName, const QString &section, const QString &key,
                                 const QString &value) {
+    if (QSettings *open = batchFor(appName)) {
+        open->setValue(escapeName(section) + "/" + escapeName(key), encodeValue(value));
+        return;
+    }
     std::unique_ptr<QSettings> s(open(appName));
     s->setValue(escapeName(section) + "/" + escapeName(key), encodeValue(value));
     s->sync();
@@ -109,6 +144,10 @@ void SettingsStore::SaveSetting(const QString &appName, const QString &section, 
 
 void SettingsStore::DeleteSetting(const QString &appName, const QString &section,
                                   const QString &key) {
+    if (QSettings *open = batchFor(appName)) {
+        open->remove(escapeName(section) + "/" + escapeName(key));
+        return;
+    }
     if (!QFile::exists(fileFor(appName))) return;
     std::unique_ptr<QSettings> s(open(appName));
     s->remove(escapeName(section) + "/" + escapeName(key));
@@ -117,6 +156,10 @@ void SettingsStore::DeleteSetting(const QString &appName, const QString &section
 }
 
 void SettingsStore::DeleteSection(const QString &appName, const QString &section) {
+    if (QSettings *open = batchFor(appName)) {
+        open->remove(escapeName(section));
+        return;
+    }
     if (!QFile::exists(fileFor(appName))) return;
     std::unique_ptr<QSettings> s(open(appName));
     s->remove(escapeName(section));
@@ -125,10 +168,17 @@ void SettingsStore::DeleteSection(const QString &appName, const QString &section
 }
 
 QStringList SettingsStore::Keys(const QString &appName, const QString &section) {
-    if (!QFile::exists(fileFor(appName))) return {};
-    QSettings s(fileFor(appName), QSettings::IniFormat);
-    s.beginGroup(escapeName(section));
-    QStringList keys = s.childKeys();
+    QStringList keys;
+    if (QSettings *open = batchFor(appName)) {
+        open->beginGroup(escapeName(section));
+        keys = open->childKeys();
+        open->endGroup();
+    } else {
+        if (!QFile::exists(fileFor(appName))) return {};
+        QSettings s(fileFor(appName), QSettings::IniFormat);
+        s.beginGroup(escapeName(section));
+        keys = s.childKeys();
+    }
     for (QString &k : keys) {
         k.replace("%2F", "/");
         k.replace("%5C", "\\");

@@ -22,6 +22,16 @@ class SettingsStore {
     // The folder that holds the store's files and the file of one application.
     static QString folder();
     static QString fileFor(const QString &appName);
+
+    // While a batch of an application lives, its reads and writes go to one open copy of
+    // its file, written once when the (outermost) batch ends, instead of once per key.
+    class Batch {
+      public:
+        explicit Batch(const QString &appName);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+    };
 };
 
 // The program's own application name in the store.

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <cstdint>
 
 class QCheckBox;
 class QComboBox;
@@ -53,8 +54,8 @@ class Form2 : public QDialog {
     void Command3_Click(int Index);
     // Button 2 (right) asks "Delete Entry?" and deletes the selected entry.
     void List3_MouseUp(int Button, int Shift, int X, int Y);
-    // 1 "Cancel", 2 "Delete", 3 "Delete All". 0 and 4 (the save buttons) belong to the
-    // save-and-apply work and do nothing yet.
+    // 0 "Save && Refresh" (save, blank the grid, update at once), 1 "Cancel", 2 "Delete",
+    // 3 "Delete All", 4 "Save && No Refresh" (save only).
     void Command1_Click(int Index);
     // The diagnostic counter Label3: Shift+Ctrl+Alt (Shift = 7) with the right button
     // (2) on Label1(0) shows or hides it; a key released on the tab strip shows its code.
@@ -73,9 +74,48 @@ class Form2 : public QDialog {
     void Build_Site_URLs();
     observations::SiteSources siteSources() const;
 
-    // The alert and mail pages' stored settings; filled in with those pages' work.
+    // The e-mail alert, web-mail and alert-watch settings in the settings store
+    // (sections "EMailAlert", "EMail", "CheckWeatherAlert"); both return 0.
     int Load_Alert_Settings();
     int Save_Alert_Settings();
+
+    // ---- Internet and Settings pages: reactions that act at once --------------------
+    // Colour dialog for the text (0) or back (1) colour sample; cancelling changes nothing.
+    void Command4_Click(int Index);
+    // Unticking "Use Selected Colors" puts the default colours back into the samples.
+    void Check5_Click();
+    // Animation speed: the mini window's animation interval.
+    void Combo3_Click();
+    // Digit colour of the digital window, stored at once.
+    void Option6_Click(int Index);
+    // "Save Password && User": the proxy credentials, stored and in force at once.
+    void Command9_Click();
+
+    // ---- Sound previews (only while the dialog is shown) ----------------------------
+    void Combo2_Click();
+    void Combo4_Click();
+    void Combo5_Click(int Index);
+
+    // ---- WX Icons page ---------------------------------------------------------------
+    void Option3_Click(int Index);
+    // Typed characters become capitals; returns the character code to insert.
+    int Text4_KeyPress(int KeyAscii);
+    void Command6_Click(); // "Add Definition"
+    void Command7_Click(); // "Restore Originals"
+
+    // ---- E-Mail and E-Mail Alerts pages, Warnings page --------------------------------
+    // The chosen POP3 slot into the three boxes.
+    void Option2_Click(int Index);
+    void Command5_Click(); // "Save Site Info"
+    void Command8_Click(); // "Delete Site"
+    // "Active": the e-mail alert tray icon on or off.
+    void Check10_Click();
+    // An alert cycle choice restarts the pacing; X is shown for "Every    X     Cycles" only.
+    void Option7_Click(int Index);
+    // X is at least 1 while "Every    X     Cycles" is chosen.
+    void Text9_LostFocus();
+    // "General Weather Alert" keeps the six alert kinds greyed.
+    void Check15_Click(int Index);
 
     // ---- Controls ------------------------------------------------------------------
     QTabWidget *SSTab1; // the seven pages
@@ -176,6 +216,9 @@ class Form2 : public QDialog {
   signals:
     // The settings file has been (re)loaded into the dialog and the menu model.
     void settingsLoaded();
+    // A colour was chosen in the colour dialog: Index 0 the text colour (the main window's
+    // ticker text), 1 the back colour (the main window's ticker pictures).
+    void displayColourChosen(int Index, uint32_t colour);
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -192,6 +235,8 @@ class Form2 : public QDialog {
     QWidget *buildAlertsPage();
     QWidget *buildWarningsPage();
     void connectControls();
+    void connectDisplayControls();
+    void connectMailControls();
 
     // Loading.
     void loadStoredOptions();
@@ -205,6 +250,14 @@ class Form2 : public QDialog {
     bool watchListHas(const QString &entry) const;
     void removeWatchEntry(int row);
     void Cancel_Options();
+
+    // Saving (both save buttons; refresh for "Save && Refresh").
+    void Save_Options(bool refresh);
+    void storeOptions(bool refresh);
+    void saveInternetOptions();
+    void applyUpdateInterval();
+    // A sound box's preview.
+    void previewSound(const QComboBox *box);
 };
 
 } // namespace shell

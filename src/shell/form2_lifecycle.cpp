@@ -133,6 +133,13 @@ void Form2::connectControls() {
         connect(option, &QRadioButton::toggled, this, [this] { syncProxyOptions(); });
     for (QLineEdit *text : Text1)
         connect(text, &QLineEdit::textChanged, this, [this] { syncProxyOptions(); });
+    // A click only ticks or unticks a box; greyed is a value the program sets.
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        connect(box, &QCheckBox::stateChanged, box, [box] {
+            if (box->checkState() != Qt::PartiallyChecked) box->setTristate(false);
+        });
+    connectDisplayControls();
+    connectMailControls();
 }
 
 bool Form2::Form_Load() {
@@ -271,6 +278,10 @@ void Form2::reject() {
 
 void Form2::Command1_Click(int Index) {
     switch (Index) {
+    case 0: // "Save && Refresh"
+    case 4: // "Save && No Refresh"
+        Save_Options(Index == 0);
+        break;
     case 1:
         Cancel_Options();
         break;
@@ -345,16 +356,21 @@ bool Form2::eventFilter(QObject *watched, QEvent *event) {
     } else if (event->type() == QEvent::KeyRelease && watched == SSTab1->tabBar()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat()) SSTab1_KeyUp(keyCode(key->key()), shiftMask(key->modifiers()));
+    } else if (event->type() == QEvent::KeyPress && watched == Text4) {
+        // A typed character goes in as its capital.
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (typed.size() == 1) {
+            const int code = typed.at(0).unicode();
+            const int upper = Text4_KeyPress(code);
+            if (upper != code) {
+                Text4->insert(QString(QChar(upper)));
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::FocusOut && watched == Text9) {
+        Text9_LostFocus();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-int Form2::Load_Alert_Settings() {
-    return 0;
-}
-
-int Form2::Save_Alert_Settings() {
-    return 0;
 }
 
 } // namespace shell

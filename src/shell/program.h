@@ -8,7 +8,9 @@
 #include "shell/main_menu_state.h"
 #include "shell/status_bar_model.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -52,6 +54,16 @@ struct ProgramVars {
     int16_t DigitColor = 0;
     // The main window's close has been requested (set by its close handler).
     int16_t NoCancel = 0;
+    // The alert e-mail's pacing: an alert went out under "Once Only"; update passes
+    // counted under "Every X Cycles". Saving the options or choosing a cycle resets both.
+    bool AlertSent = false;
+    int16_t AlertCycleCount = 0;
+    // The user's condition-icon definitions: a condition title in capitals and its icon
+    // category 0-11, in parallel from index 0. One empty element means no definitions.
+    QStringList IconKeyword{QString()};
+    QList<int32_t> IconNumber{0};
+    // The category a new definition gets (the options dialog's "Icon Definitions" choice).
+    int16_t IconCategory = 0;
 
     // The site address table.
     std::array<QString, 10> SiteURL;
@@ -91,6 +103,9 @@ class Program {
     // Reads the user's condition-icon definitions; installed by the condition displays,
     // a no-op until then.
     std::function<void()> Load_Icon_Defs;
+    // Writes IconKeyword and IconNumber to the definitions file; installed by the condition
+    // displays, a no-op until then.
+    std::function<void()> Save_Icon_Defs;
 
     // Operations of windows that the logic beneath them calls; each window installs its
     // own when it is created, and an empty one does nothing.
@@ -105,8 +120,7 @@ class Program {
     } hooks;
     // Runs a hook when it is installed.
     template <typename F, typename... A> static void call(const F &hook, A... args) {
-        if (hook)
-            hook(args...);
+        if (hook) hook(args...);
     }
 
   private:

@@ -72,3 +72,34 @@ TEST(SettingsStore, ScrambledPasswordSurvivesTheStoreByteForByte) {
     EXPECT_EQ(alerts::Scramble_Password(empty), "");
     EXPECT_EQ(alerts::Scrambled("A"), QString(QChar(0xBE)));
 }
+
+// A batch reads its own writes and deletions at once, and writes the file only when the
+// outermost batch ends.
+TEST(SettingsStore, BatchWritesOnceAtItsEnd) {
+    testing_support::TestEnv env;
+    SettingsStore::SaveSetting(AppName, "EMail", "Site1", "pop.example");
+    const QString file = SettingsStore::fileFor(AppName);
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        SettingsStore::Batch outer(AppName);
+        {
+            SettingsStore::Batch inner(AppName);
+            SettingsStore::SaveSetting(AppName, "Sounds", "Sound 0", "2");
+            SettingsStore::DeleteSetting(AppName, "EMail", "Site1");
+        }
+        SettingsStore::SaveSetting(AppName, "EMail", "Pass1", alerts::Scrambled("pw"));
+        EXPECT_EQ(SettingsStore::GetSetting(AppName, "Sounds", "Sound 0", "0"), "2");
+        EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Site1", "Blank"), "Blank");
+        EXPECT_EQ(SettingsStore::Keys(AppName, "EMail"), QStringList{"Pass1"});
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+    }
+    EXPECT_EQ(SettingsStore::GetSetting(AppName, "Sounds", "Sound 0", "0"), "2");
+    EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Site1", "Blank"), "Blank");
+    EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Pass1"), alerts::Scrambled("pw"));
+    EXPECT_FALSE(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOther));
+}

@@ -3,14 +3,20 @@
 // set to a folder, a picture of the dialog on each page is saved there for review.
 #include "form2_harness.h"
 
+#include "shell/control_values.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -83,5 +89,51 @@ TEST(Form2Layout, PagesHaveNoClippedOrOverlappingControls) {
         }
         if (!shots.isEmpty()) f->grab().save(QString("%1/options_%2.png").arg(shots).arg(p));
     }
+    f->hide();
+}
+
+// The alert pages in the states their reactions give them: X shown beside "Every    X
+// Cycles" inside its frame, the six alert kinds greyed under "General Weather Alert", and
+// "Save && No Refresh" unavailable after a watch-list change.
+TEST(Form2Layout, AlertPagesInTheirChangedStates) {
+    LoadedForm f;
+    ASSERT_TRUE(f.loaded);
+    f->show();
+    f->Command1_Click(3);
+    f->Check10->click();
+    f->Option7[2]->click();
+    f->Check15[6]->click();
+    f->List9->item(12)->setSelected(true);
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(f->Command1[4]->isEnabled());
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_TRUE(f->Command1[1]->isEnabled());
+    const QString shots = qEnvironmentVariable("NUBICAST_SHOTS");
+    for (int p : {5, 6}) {
+        SCOPED_TRACE(f->SSTab1->tabText(p).toStdString());
+        f->SSTab1->setCurrentIndex(p);
+        QCoreApplication::processEvents();
+        QWidget *page = f->SSTab1->widget(p);
+        const QList<QWidget *> controls = controlsOf(page);
+        for (int i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(page->rect().contains(on(page, controls[i]))) << nameOf(controls[i]);
+            for (int j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(on(page, controls[i]).intersects(on(page, controls[j])))
+                    << nameOf(controls[i]) << " and " << nameOf(controls[j]);
+        }
+        if (!shots.isEmpty())
+            f->grab().save(QString("%1/options_%2_changed.png").arg(shots).arg(p));
+    }
+    EXPECT_TRUE(f->Text9->isVisibleTo(f->SSTab1->widget(5)));
+    EXPECT_TRUE(f->Text9->isEnabled());
+    auto *cycle = qobject_cast<QGroupBox *>(f->Text9->parentWidget());
+    ASSERT_TRUE(cycle);
+    EXPECT_TRUE(cycle->contentsRect().contains(f->Text9->geometry()));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(f->Check15[i]->checkState(), Qt::PartiallyChecked) << i;
+        EXPECT_TRUE(f->Check15[i]->isEnabled()) << i;
+    }
+    EXPECT_EQ(f->Check15[6]->checkState(), Qt::Checked);
     f->hide();
 }
