@@ -11,6 +11,7 @@
 #include "platform/window_geometry.h"
 #include "shell/control_values.h"
 #include "shell/form2.h"
+#include "shell/main_window_height.h"
 #include "shell/program.h"
 #include "version.h"
 
@@ -357,18 +358,19 @@ void Form1::installHooks() {
         displays::Weather::instance().Timer1->setInterval(ms);
     };
     program().Load_Icon_Defs = [] { displays::Load_Icon_Defs(); };
+    program().Save_Icon_Defs = [] { displays::Save_Icon_Defs(); };
     displays::DisplayState::instance().installLink(this);
 }
 
 int Form1::Main_Height_Twips(int watchListCount) {
-    const int rows = std::clamp(watchListCount - 1, 0, 9);
-    return rows * 360 + 1605;
+    return Main_Window_Rows(watchListCount) * 360 + 1605;
 }
 
 void Form1::Apply_Main_Height() {
-    const int twips = Main_Height_Twips(WatchListCount());
+    // A minimised window is left as it is.
+    if (isMinimized()) return;
     // Rows below the window's edge are not shown at all.
-    const int lastRow = std::clamp(WatchListCount() - 1, 0, 9);
+    const int lastRow = Main_Window_Rows(WatchListCount());
     for (int row = 0; row < SiteGrid::Rows; ++row) {
         const bool shown = row <= lastRow;
         Option1[row]->setVisible(shown);
@@ -376,10 +378,23 @@ void Form1::Apply_Main_Height() {
         for (QLabel *cell : cells[row])
             cell->setVisible(shown);
     }
+    MainWindowGeometry now{platform::windowLeft(*this), platform::windowTop(*this),
+                           platform::windowWidth(*this), platform::windowHeight(*this)};
+    const MainWindowGeometry fitted = Fit_Main_Window(
+        now, false, WatchListCount(), program().menu.DisScroll, platform::screenWidthTwips(),
+        platform::screenHeightTwips(), int(platform::twipsPerPixel()));
     // The whole window, frame included, is that high where a frame is known.
     const int frame = frameGeometry().height() - geometry().height();
-    const int h = platform::toPixels(twips) - (frame > 0 && frame < 80 ? frame : 0);
-    setFixedHeight(h);
+    setFixedHeight(platform::toPixels(fitted.Height) - (frame > 0 && frame < 80 ? frame : 0));
+    Picture1->setVisible(fitted.TickerVisible);
+    platform::moveWindowTwips(*this, fitted.Left, fitted.Top);
+}
+
+void Form1::Display_Colour_Chosen(int index, uint32_t colour) {
+    QPalette pal = Picture1->palette();
+    pal.setColor(index == 0 ? QPalette::WindowText : QPalette::Window, platform::toQColor(colour));
+    Picture1->setPalette(pal);
+    Picture1->setAutoFillBackground(true);
 }
 
 // What the small windows ask of the main window.

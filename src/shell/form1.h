@@ -60,6 +60,8 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     // Height rule in twips: rows = watch-list entries - 1 within 0..9; rows x 360 + 1605.
     static int Main_Height_Twips(int watchListCount);
     void Apply_Main_Height();
+    // A colour chosen in the options: 0 the scrolling display's text, 1 its background.
+    void Display_Colour_Chosen(int index, uint32_t colour);
     // The options dialog that stays loaded for the run.
     Form2 *options() const { return form2_; }
 

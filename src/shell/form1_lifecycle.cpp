@@ -136,9 +136,8 @@ bool Form1::Form_Load() {
     p.menu.DisScroll = false;
     Picture1->hide();
     resize(platform::toPixels(9600), height());
-    Apply_Main_Height();
     // 23. centred on the screen
-    step([this] { platform::centreWindow(*this); });
+    Apply_Main_Height();
     // 24. the start mode
     const MainMenuState &m = p.menu;
     if (!m.TrayWeat && (m.MinWeat || m.DigWeat)) {
@@ -186,6 +185,7 @@ void Form1::Cities_Click() {
         form2_ = new Form2(this);
         form2_->setWindowFlag(Qt::Window);
         connect(form2_, &Form2::settingsLoaded, this, &Form1::syncMenusFromModel);
+        connect(form2_, &Form2::displayColourChosen, this, &Form1::Display_Colour_Chosen);
         if (!form2_->Form_Load()) {
             QCoreApplication::exit(1);
             return;

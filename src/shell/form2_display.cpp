@@ -1,6 +1,7 @@
 // The options dialog's reactions that act at once on the display, sound, icon and proxy
 // options: colour choice and reset, sound previews, animation speed, icon definitions,
 // digit colour and the proxy credentials.
+#include "displays/display_state.h"
 #include "shell/form2.h"
 
 #include "alerts/play_sound.h"
@@ -147,14 +148,17 @@ void Form2::Command6_Click() {
         return;
     }
     // 4-5. The first definition fills the empty element; later ones add an element.
-    if (vars.IconKeyword.isEmpty() || !vars.IconKeyword.last().isEmpty()) {
-        vars.IconKeyword.append(QString());
-        vars.IconNumber.append(0);
+    if (displays::DisplayState::instance().IconKeyword.isEmpty() ||
+        !displays::DisplayState::instance().IconKeyword.last().isEmpty()) {
+        displays::DisplayState::instance().IconKeyword.append(QString());
+        displays::DisplayState::instance().IconNumber.append(0);
     }
-    while (vars.IconNumber.size() < vars.IconKeyword.size())
-        vars.IconNumber.append(0);
-    vars.IconKeyword.last() = title;
-    vars.IconNumber[vars.IconKeyword.size() - 1] = vars.IconCategory;
+    while (displays::DisplayState::instance().IconNumber.size() <
+           displays::DisplayState::instance().IconKeyword.size())
+        displays::DisplayState::instance().IconNumber.append(0);
+    displays::DisplayState::instance().IconKeyword.last() = title;
+    displays::DisplayState::instance()
+        .IconNumber[displays::DisplayState::instance().IconKeyword.size() - 1] = vars.IconCategory;
     // 6. The definitions file.
     Program::call(Program::instance().Save_Icon_Defs);
     QCoreApplication::processEvents();
@@ -162,7 +166,6 @@ void Form2::Command6_Click() {
 }
 
 void Form2::Command7_Click() {
-    ProgramVars &vars = Program::instance().vars;
     // 1. Confirm.
     if (platform::MsgBox("Are you sure?", platform::mb::OKCancel | platform::mb::Exclamation,
                          "Nubicast") != platform::mb::OK)
@@ -177,8 +180,8 @@ void Form2::Command7_Click() {
         return;
     }
     // 3. No user definitions.
-    vars.IconKeyword = QStringList{QString()};
-    vars.IconNumber = QList<int32_t>{0};
+    displays::DisplayState::instance().IconKeyword = QStringList{QString()};
+    displays::DisplayState::instance().IconNumber = QList<int32_t>{0};
     // 4.
     platform::MsgBox("Original configuration restored!", platform::mb::Exclamation, "Nubicast");
 }

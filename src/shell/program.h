@@ -58,10 +58,6 @@ struct ProgramVars {
     // counted under "Every X Cycles". Saving the options or choosing a cycle resets both.
     bool AlertSent = false;
     int16_t AlertCycleCount = 0;
-    // The user's condition-icon definitions: a condition title in capitals and its icon
-    // category 0-11, in parallel from index 0. One empty element means no definitions.
-    QStringList IconKeyword{QString()};
-    QList<int32_t> IconNumber{0};
     // The category a new definition gets (the options dialog's "Icon Definitions" choice).
     int16_t IconCategory = 0;
 
@@ -103,7 +99,7 @@ class Program {
     // Reads the user's condition-icon definitions; installed by the condition displays,
     // a no-op until then.
     std::function<void()> Load_Icon_Defs;
-    // Writes IconKeyword and IconNumber to the definitions file; installed by the condition
+    // Writes the icon definitions (displays::DisplayState) to the definitions file; installed by the condition
     // displays, a no-op until then.
     std::function<void()> Save_Icon_Defs;
 

@@ -1,5 +1,6 @@
 // The options dialog's reactions that act at once: colour choice and reset, sound
 // previews, animation speed, icon definitions, digit colour and proxy credentials.
+#include "displays/display_state.h"
 #include "form2_harness.h"
 
 #include "alerts/scramble.h"
@@ -108,7 +109,6 @@ TEST(DisplayOptions, AnimationSpeed) {
 // the arrays.
 TEST(DisplayOptions, IconDefinitions) {
     LoadedForm f;
-    shell::ProgramVars &vars = Program::instance().vars;
     int saved = 0;
     Program::instance().Save_Icon_Defs = [&] { ++saved; };
     f->show();
@@ -119,8 +119,8 @@ TEST(DisplayOptions, IconDefinitions) {
     messages().shown.clear();
     f->Command6->click();
     EXPECT_EQ(f->Text4->text(), "LIGHT FOG");
-    EXPECT_EQ(vars.IconKeyword, QStringList{"LIGHT FOG"});
-    EXPECT_EQ(vars.IconNumber, QList<int32_t>{5});
+    EXPECT_EQ(displays::DisplayState::instance().IconKeyword, QStringList{"LIGHT FOG"});
+    EXPECT_EQ(displays::DisplayState::instance().IconNumber, QList<int32_t>{5});
     EXPECT_EQ(saved, 1);
     ASSERT_EQ(messages().shown.size(), 1);
     EXPECT_EQ(messages().shown[0].prompt, "New definition saved!");
@@ -129,8 +129,8 @@ TEST(DisplayOptions, IconDefinitions) {
     f->Option3[11]->click();
     f->Text4->setText("mocldy");
     f->Command6->click();
-    EXPECT_EQ(vars.IconKeyword, (QStringList{"LIGHT FOG", "MOCLDY"}));
-    EXPECT_EQ(vars.IconNumber, (QList<int32_t>{5, 11}));
+    EXPECT_EQ(displays::DisplayState::instance().IconKeyword, (QStringList{"LIGHT FOG", "MOCLDY"}));
+    EXPECT_EQ(displays::DisplayState::instance().IconNumber, (QList<int32_t>{5, 11}));
 
     for (const char *blank : {"   ", " ", ""}) {
         SCOPED_TRACE(std::string("'") + blank + "'");
@@ -139,20 +139,20 @@ TEST(DisplayOptions, IconDefinitions) {
         f->Command6->click();
         ASSERT_EQ(messages().shown.size(), 1);
         EXPECT_EQ(messages().shown[0].prompt, "Nothing to do!");
-        EXPECT_EQ(vars.IconKeyword.size(), 2);
+        EXPECT_EQ(displays::DisplayState::instance().IconKeyword.size(), 2);
     }
     EXPECT_EQ(saved, 2);
 
     f.env.writeProgramFile("ovicons.OVD", "[ICON DEFS]\r\nX\r\n1\r\n[END]\r\n");
     messages().answers = {platform::mb::Cancel};
     f->Command7->click();
-    EXPECT_EQ(vars.IconKeyword.size(), 2);
+    EXPECT_EQ(displays::DisplayState::instance().IconKeyword.size(), 2);
     EXPECT_TRUE(QFile::exists(f.env.programFolder() + "/ovicons.OVD"));
     messages().shown.clear();
     f->Command7->click();
     EXPECT_FALSE(QFile::exists(f.env.programFolder() + "/ovicons.OVD"));
-    EXPECT_EQ(vars.IconKeyword, QStringList{QString()});
-    EXPECT_EQ(vars.IconNumber, QList<int32_t>{0});
+    EXPECT_EQ(displays::DisplayState::instance().IconKeyword, QStringList{QString()});
+    EXPECT_EQ(displays::DisplayState::instance().IconNumber, QList<int32_t>{0});
     EXPECT_EQ(messages().shown.last().prompt, "Original configuration restored!");
     f->Command7->click(); // no file: nothing to remove, no fault
     EXPECT_EQ(messages().shown.last().prompt, "Original configuration restored!");
@@ -166,14 +166,14 @@ TEST(DisplayOptions, IconDefinitions) {
     ASSERT_EQ(messages().shown.size(), 2);
     EXPECT_TRUE(messages().shown[1].prompt.startsWith("The icon definitions file could not be"));
     EXPECT_EQ(messages().shown[1].buttons, platform::mb::Critical);
-    EXPECT_EQ(vars.IconKeyword, QStringList{"SMOG"});
+    EXPECT_EQ(displays::DisplayState::instance().IconKeyword, QStringList{"SMOG"});
     QDir(f.env.programFolder() + "/OVIcons.ovd").removeRecursively();
     f->Command7->click();
 
     f->Text4->setText("HAZE");
     f->Command6->click();
-    EXPECT_EQ(vars.IconKeyword, QStringList{"HAZE"});
-    EXPECT_EQ(vars.IconNumber, QList<int32_t>{11});
+    EXPECT_EQ(displays::DisplayState::instance().IconKeyword, QStringList{"HAZE"});
+    EXPECT_EQ(displays::DisplayState::instance().IconNumber, QList<int32_t>{11});
     f->hide();
 }
 
