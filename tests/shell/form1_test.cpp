@@ -3,6 +3,7 @@
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
 #include "displays/mini_weather_window.h"
+#include "fixture_server.h"
 #include "form2_harness.h"
 #include "platform/colours.h"
 #include "platform/program_folder.h"
@@ -16,7 +17,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -405,4 +408,31 @@ TEST_F(MainWindow, TenFilledRowsFitTheirCells) {
         main->setWindowState(Qt::WindowMinimized);
         displays::Weather::instance().grab().save(shots + "/mini-window.png");
     }
+}
+
+TEST_F(MainWindow, SaveAndRefreshRunsExactlyOneUpdate) {
+    testing_support::FixtureServer server;
+    ASSERT_NE(server.start(), 0);
+    const QString page = "http://roundup.nubicast.example/iwin/tx/hourly.html";
+    server.add(page, "TXZ001>099-151900-\r\n\r\n"
+                     "CITY           SKY/WX    TMP DP  RH WIND     PRES   REMARKS\r\n"
+                     "DALLAS         PTSUNNY    72   55  55 S12      30.02R\r\n");
+    env.writeProgramFile("Orva.ini", orvaIni(1));
+    ASSERT_TRUE(start());
+    shell::Form2 &options = *main->options();
+    options.Option1[2]->setChecked(true); // "Use Proxy Setup"
+    options.Text1[0]->setText("127.0.0.1");
+    options.Text1[1]->setText(QString::number(server.port()));
+    Program &p = Program::instance();
+    p.grid.setCell(5, observations::Label3, "stale");
+
+    options.Command1_Click(0); // "Save && Refresh"
+    EXPECT_EQ(server.count(page), 1);
+    EXPECT_EQ(p.grid.cell(0, observations::Label2), "DALLAS");
+    EXPECT_EQ(p.grid.cell(0, observations::Label4), p.vars.Celsius ? "22" : "72");
+    EXPECT_EQ(p.grid.cell(5, observations::Label3), ""); // blanked by the save
+    EXPECT_EQ(p.status.panel(1), "Ready.....");
+
+    options.Command1_Click(4); // "Save && No Refresh"
+    EXPECT_EQ(server.count(page), 1);
 }
