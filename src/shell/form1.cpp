@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace shell {
@@ -119,6 +120,8 @@ void Form1::buildGrid() {
     Picture1 = new QLabel(central);
     Picture1->hide();
     setCentralWidget(central);
+    // Row 0 starts selected; its reaction waits for the windows the start-up loads.
+    const QSignalBlocker quiet(Option1[0]);
     Option1[0]->setChecked(true);
 }
 
@@ -442,7 +445,7 @@ void Form1::Option1_Click(int16_t index) {
     Display_Digital();
     QString tip = p.grid.cell(index, Label2) + " - " + p.grid.cell(index, observations::Label3) +
                   " - " + p.grid.cell(index, observations::Label4);
-    displays::Weather::instance().Change_Tip(tip);
+    if (displays::Weather *mini = displays::Weather::loaded()) mini->Change_Tip(tip);
 }
 
 void Form1::PopUpTrayMenu(const QPoint &pos, bool mainShown, bool miniShown, bool digitalShown) {

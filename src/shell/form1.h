@@ -139,6 +139,7 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     platform::SingleInstance instance_;
     bool syncing_ = false;
     bool unloaded_ = false;
+    bool started_ = false; // past the single-copy test
 };
 
 } // namespace shell

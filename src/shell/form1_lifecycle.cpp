@@ -76,6 +76,7 @@ bool Form1::Form_Load() {
                          platform::mb::OKOnly | platform::mb::Exclamation, "Nubicast");
         return false;
     }
+    started_ = true;
     // 4. the one-time announcement
     step([] {
         const QString seen =

@@ -8,6 +8,7 @@
 #include "platform/colours.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "platform/tray_service.h"
 #include "platform/window_geometry.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
@@ -19,8 +20,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 using platform::AppName;
@@ -95,6 +96,8 @@ TEST_F(MainWindow, SecondCopyIsRefusedAndLeavesTheFirstAlone) {
         return f.open(QIODevice::ReadOnly) ? QString(f.readAll()) : QString();
     }();
     messages().shown.clear();
+    auto &tray = static_cast<platform::RecordingTrayService &>(platform::TrayService::instance());
+    const QStringList trayCallsBefore = tray.calls;
     {
         Form1 second;
         EXPECT_FALSE(second.Form_Load());
@@ -102,6 +105,8 @@ TEST_F(MainWindow, SecondCopyIsRefusedAndLeavesTheFirstAlone) {
     }
     ASSERT_EQ(messages().shown.size(), 1);
     EXPECT_EQ(messages().shown[0].prompt, "Program Aready Running!");
+    // The refused copy touched no tray icon.
+    EXPECT_EQ(tray.calls, trayCallsBefore);
     EXPECT_EQ(messages().shown[0].title, "Nubicast");
     EXPECT_EQ(messages().shown[0].buttons, platform::mb::OKOnly | platform::mb::Exclamation);
     QFile f(SettingsStore::fileFor(AppName));
