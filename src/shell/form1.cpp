@@ -63,12 +63,12 @@ Form1::Form1() {
     buildGrid();
     buildStatusBar();
     bindModels();
-    installHooks();
 }
 
 Form1::~Form1() {
     // The small windows and the tray icons go with the main window.
     Form_Unload();
+    if (!started_) return;
     displays::DisplayState::instance().installLink(nullptr);
     Program::instance().hooks = Program::Hooks();
 }

@@ -77,6 +77,7 @@ bool Form1::Form_Load() {
         return false;
     }
     started_ = true;
+    installHooks();
     // 4. the one-time announcement
     step([] {
         const QString seen =
@@ -222,7 +223,8 @@ void Form1::closeEvent(QCloseEvent *event) {
 }
 
 void Form1::Form_Unload() {
-    if (unloaded_) return;
+    // A copy refused at start-up has nothing of its own to take down.
+    if (unloaded_ || !started_) return;
     unloaded_ = true;
     Program &p = program();
     displays::DisplayState &ds = displays::DisplayState::instance();
