@@ -1,9 +1,9 @@
 // Page-text cleaning and grid colours.
+#include "qt_printers.h"
 #include "observations/grid_colours.h"
 #include "observations/site_grid.h"
 #include "observations/text_clean.h"
 #include "platform/colours.h"
-#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
