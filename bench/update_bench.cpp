@@ -1,17 +1,24 @@
 // One full update of ten watched places against the in-process fixture server: its time,
 // the share of the refresh pass (finding, parsing and checking every row) in it, the
 // refresh pass alone without the network, and the memory held after 10 and after 1,000
-// updates.
+// updates, of the update alone and of the main window's updates with its small windows.
 #include "alerts/uv_index.h"
 #include "fixture_server.h"
 #include "observations/refresh_pass.h"
 #include "observations/update_cycle.h"
+#include "platform/message_service.h"
+#include "platform/settings_store.h"
+#include "platform/tray_service.h"
+#include "shell/form1.h"
 #include "shell/hosts.h"
 #include "shell/program.h"
+#include "shell/settings_file.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -167,12 +174,18 @@ void BM_MemoryOverUpdates(benchmark::State &state) {
         return;
     }
     BenchWindows windows;
+    // The server's own list of requests is emptied after each update: it is not the
+    // program's memory.
+    const auto update = [&windows] {
+        RNow_Click(windows);
+        setting().server.resetCounts();
+    };
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i)
-            RNow_Click(windows);
+            update();
         const long after10 = residentKilobytes();
         for (int i = 10; i < 1000; ++i)
-            RNow_Click(windows);
+            update();
         const long after1000 = residentKilobytes();
         state.counters["rss_after_10_kB"] = double(after10);
         state.counters["rss_after_1000_kB"] = double(after1000);
@@ -181,10 +194,112 @@ void BM_MemoryOverUpdates(benchmark::State &state) {
 }
 BENCHMARK(BM_MemoryOverUpdates)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A tray that shows nothing and keeps nothing but its icons' ids.
+class QuietTray : public platform::TrayService {
+  public:
+    bool available() const override { return true; }
+    bool add(int id, const QIcon &, const QString &) override {
+        const bool fresh = !ids_.contains(id);
+        ids_.insert(id);
+        return fresh;
+    }
+    bool modify(int id, const std::optional<QIcon> &, const std::optional<QString> &) override {
+        return ids_.contains(id);
+    }
+    bool remove(int id) override { return ids_.remove(id); }
+    bool has(int id) const override { return ids_.contains(id); }
+
+  private:
+    QSet<int> ids_;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The same memory measure through the main window: its grid, the small windows, the tray
+// tip and the conditions log follow every update.
+void BM_MainWindowMemoryOverUpdates(benchmark::State &state) {
+    if (!setting().ready) {
+        state.SkipWithError("the fixture server did not start");
+        return;
+    }
+    // The user's settings: the ten places, logged, through the fixture server.
+    const QString data = QStringLiteral(NUBICAST_FIXTURES) + "/../e2e/data";
+    const QString folder = setting().home.path() + "/nubicast";
+    shell::SettingsValues v;
+    v.versionCaption = shell::versionCaption();
+    for (const auto &place : Places)
+        v.places << shell::SettingsPlace{place.first, true};
+    v.menu.Manual = true;
+    v.menu.AllWeat = true;
+    v.menu.CheckAlternate = true;
+    v.whichOption1 = 2;
+    v.text1_0 = "127.0.0.1";
+    v.text1_1 = QString::number(setting().server.port());
+    v.check2 = 1;
+    v.check4 = 1;
+    QByteArray states =
+        readFile(QStringLiteral(NUBICAST_FIXTURES) + "/../../share/nubicast/States_Cities.ovd");
+    states.chop(states.size() - states.lastIndexOf("[END]"));
+    states += readFile(data + "/extra_states.txt") + "[END]\r\n";
+    if (!writeFile(folder + "/Orva.ini", shell::formatSettingsFile(v)) ||
+        !writeFile(folder + "/States_Cities.ovd", states)) {
+        state.SkipWithError("the settings could not be written");
+        return;
+    }
+    platform::SettingsStore::SaveSetting(platform::AppName, "NubiAnnounce", "Yes", "1");
+    platform::ScriptedMessageService messages;
+    platform::MessageService::install(&messages);
+    QuietTray tray;
+    platform::TrayService::install(&tray);
+    shell::Form1::SplashMilliseconds = 1;
+    {
+        shell::Form1 main;
+        if (!main.Form_Load()) {
+            state.SkipWithError("the main window did not load");
+            return;
+        }
+        main.Timer1->setEnabled(false);
+        const auto update = [&main] {
+            main.RNow_Click();
+            setting().server.resetCounts();
+        };
+        for (auto _ : state) {
+            for (int i = 0; i < 10; ++i)
+                update();
+            const long after10 = residentKilobytes();
+            for (int i = 10; i < 1000; ++i)
+                update();
+            const long after1000 = residentKilobytes();
+            state.counters["rss_after_10_kB"] = double(after10);
+            state.counters["rss_after_1000_kB"] = double(after1000);
+            state.counters["growth_kB"] = double(after1000 - after10);
+            state.counters["log_records"] =
+                double(readFile(folder + "/Log/OV_Log.txt").count("\r\n"));
+        }
+        main.close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::TrayService::install(nullptr);
+    platform::MessageService::install(nullptr);
+}
+BENCHMARK(BM_MainWindowMemoryOverUpdates)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();
