@@ -36,8 +36,8 @@ void Get_UV_Index() {
     }
     for (int i = 0; i < 58; ++i) {
         const QString &name = p.vars.UVCityName[i];
-        const qsizetype pos = name.isEmpty() ? -1 : page.indexOf(name);
-        p.vars.UVCityValue[i] = pos < 0 ? QStringLiteral("NA") : page.mid(pos + 26, 3);
+        const long long pos = name.isEmpty() ? 0 : vb::InStr(page, name);
+        p.vars.UVCityValue[i] = pos == 0 ? QStringLiteral("NA") : vb::Mid(page, pos + 26, 3);
     }
 }
 
@@ -46,7 +46,7 @@ void Fill_UV(int row) {
     const QString place = p.grid.cell(row, observations::Label2);
     for (int i = 0; i < 58; ++i) {
         const QString &name = p.vars.UVCityName[i];
-        if (!name.isEmpty() && place.contains(name)) {
+        if (!name.isEmpty() && vb::InStr(place, name) > 0) {
             // The stored value is trimmed in the table itself.
             p.vars.UVCityValue[i] = vb::Trim(p.vars.UVCityValue[i]);
             p.grid.setCell(row, observations::Label10, p.vars.UVCityValue[i]);

@@ -2,6 +2,7 @@
 #include "alerts/warnings.h"
 
 #include "platform/colours.h"
+#include "platform/legacy_text.h"
 #include "shell/download.h"
 #include "shell/program.h"
 
@@ -12,24 +13,24 @@ std::function<void(uint32_t)> MiniIndicatorFollows;
 namespace {
 // The row's report address cut back to its last "/", then "allwarnings.html".
 QString warningsAddress(const QString &reportUrl) {
-    const qsizetype slash = reportUrl.lastIndexOf('/');
-    return reportUrl.left(slash + 1) + "allwarnings.html";
+    return vb::Left(reportUrl, vb::InStrRev(reportUrl, "/")) + "allwarnings.html";
 }
 
 void examine(shell::Program &p, int row, const QString &page) {
     observations::SiteGrid &grid = p.grid;
-    if (page.toUpper().contains("NOT FOUND")) {
+    if (vb::InStr(vb::UCase(page), "NOT FOUND") > 0) {
         grid.setWarning(row, platform::ButtonFace);
         return;
     }
-    if (page.contains("All Warnings are not currently available")) {
+    if (vb::InStr(page, "All Warnings are not currently available") > 0) {
         grid.setWarning(row, platform::Green);
         return;
     }
     grid.setWarning(row, platform::Red);
     const QString name = grid.cell(row, observations::Label2);
-    bool named = !name.isEmpty() && page.contains(name);
-    if (!named && name.contains(' ')) named = page.contains(name.left(name.indexOf(' ')));
+    bool named = vb::InStr(page, name) > 0;
+    if (!named && vb::InStr(name, " ") > 0)
+        named = vb::InStr(page, vb::Left(name, vb::InStr(name, " ") - 1)) > 0;
     if (named) {
         p.vars.WarnPending[row] = -1;
         p.vars.WarnSoundPending[row] = -1;
@@ -72,9 +73,9 @@ void Check_Warnings(int row, int mode) {
                 examineIt = false;
             }
         }
-        // 5. the indicator and the flags; a page that could not be fetched says nothing
-        // about warnings, so the indicator shows that no check was possible.
-        if (examineIt && p.vars.WarnCacheFailed)
+        // 5. the indicator and the flags; a page that could not be fetched (or came empty)
+        // says nothing about warnings, so the indicator shows that no check was possible.
+        if (examineIt && (p.vars.WarnCacheFailed || p.vars.WarnCachePage.isEmpty()))
             p.grid.setWarning(row, platform::ButtonFace);
         else if (examineIt)
             examine(p, row, p.vars.WarnCachePage);

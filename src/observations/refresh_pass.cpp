@@ -8,6 +8,7 @@
 #include "observations/site_grid.h"
 #include "observations/text_clean.h"
 #include "platform/colours.h"
+#include "platform/legacy_text.h"
 #include "platform/program_folder.h"
 #include "shell/download.h"
 #include "shell/hosts.h"
@@ -33,75 +34,90 @@ template <typename F> void guarded(F f) {
     }
 }
 
+// The sources whose pages have no UV or warnings beside them.
 bool noWarningCheckCode(const QString &code) {
     return code == "W1" || code == "W2" || code == "CA" || code == "UA";
 }
 
-// What became of a row's page: parsed, kept as it was, or its place not found.
-enum class Found { Parsed, Kept, NotFound };
+// What became of a row's page: its report line parsed, its city found without a line end
+// after it, the row kept because its page is empty, or its place not found.
+enum class Outcome { Parsed, NoLineEnd, Kept, NotFound };
 
+// One row's working values. The source code always comes from the row's own address.
 struct Row {
     int i;
     QString entry;
-    QString city;
+    QString url;
     QString code;
+    QString city;
     bool retried = false;
 };
 
-// 5. to 10.: the row's place and its report line.
-Found workRow(Row &r, const ParseOptions &options) {
+// 5. the place cell and its tip: the city in capitals, then ", " and the entry's text
+// before the dash (the blank before the dash included)
+void placeCell(Row &r, SiteGrid &grid) {
+    const long long d = vb::InStr(r.entry, "-");
+    r.city = vb::Mid(r.entry, d + 2);
+    const QString caption = vb::UCase(r.city);
+    grid.setCell(r.i, Label2, caption);
+    guarded([&] { grid.setTip(r.i, caption + ", " + vb::Left(r.entry, d - 1)); });
+}
+
+// 7. a roundup page is searched from the state's first zone header ("NYZ"); 0: from the
+// first character
+long long searchStart(const QString &url, const QString &page) {
+    const QString roundup = shell::hosts().RoundupBase();
+    const long long at = vb::InStr(url, roundup);
+    if (at == 0) return 0;
+    return vb::InStr(page, vb::UCase(vb::Mid(url, at + vb::Len(roundup), 2) + "z"));
+}
+
+// 5. to 10.: the row's place in its page, the report line cut out and parsed.
+Outcome workRow(Row &r, const ParseOptions &options) {
     shell::Program &p = program();
     SiteGrid &grid = p.grid;
     const shell::Hosts &h = shell::hosts();
-    const QString &url = p.vars.SiteURL[r.i];
-    // 5. the place cell and its tip
-    const qsizetype dash = r.entry.indexOf('-');
-    r.city = dash < 0 ? r.entry : r.entry.mid(dash + 2);
-    grid.setCell(r.i, Label2, r.city.toUpper());
-    grid.setTip(r.i, r.city.toUpper() + ", " + (dash > 0 ? r.entry.left(dash - 1) : QString()));
+    // 5.
+    placeCell(r, grid);
     // 6. an empty page keeps a filled row
     QString page = p.vars.SiteText[r.i];
-    if (page.isEmpty() && !grid.cell(r.i, Label4).isEmpty()) return Found::Kept;
-    // 7. a roundup page is searched from the state's first zone header
-    qsizetype start = 0;
-    const QString roundup = h.RoundupBase();
-    const qsizetype rb = url.indexOf(roundup);
-    if (rb >= 0) {
-        const QString zone = (url.mid(rb + roundup.size(), 2) + "z").toUpper();
-        const qsizetype z = page.indexOf(zone);
-        start = z < 0 ? 0 : z;
-    }
+    if (page.isEmpty() && !grid.cell(r.i, Label4).isEmpty()) return Outcome::Kept;
+    // 7.
+    long long start = searchStart(r.url, page);
     while (true) {
-        // 8. the place in the page
-        qsizetype pos = r.city.isEmpty() ? -1 : page.indexOf(r.city, start);
-        if (pos < 0) return Found::NotFound;
+        // 8. the place in the page, exact case (an entry without a city finds nothing)
+        long long pos = r.city.isEmpty() ? 0
+                        : start > 0      ? vb::InStr(start, page, r.city)
+                                         : vb::InStr(page, r.city);
+        if (pos == 0) return Outcome::NotFound;
         // 9a. a portal page is parsed whole, without its tags
-        if (!h.PortalHost.isEmpty() && url.contains(h.PortalHost)) {
-            QString stripped = page;
-            Strip_Tags(stripped);
-            Parse_Site_Line(stripped, int(pos + 1), r.code, r.city, r.i, stripped, options, grid);
-            return Found::Parsed;
+        if (r.url.contains(h.PortalHost)) {
+            const QString line = Strip_Tags(page);
+            Parse_Site_Line(page, int(pos), r.code, r.city, r.i, line, options, grid);
+            return Outcome::Parsed;
         }
-        // 9b. decoded observations begin after "Station"
-        if (!h.DecodedObsHost.isEmpty() && url.contains(h.DecodedObsHost)) {
-            const qsizetype k = page.indexOf("Station");
-            if (k >= 0) page = page.mid(k + 1);
-            pos = page.indexOf(r.city);
-            if (pos < 0) return Found::NotFound;
+        // 9b. decoded observations begin after "Station"; a city found only before it is
+        // not found
+        if (r.url.contains(h.DecodedObsHost)) {
+            const long long k = vb::InStr(page, "Station");
+            if (k > 0) page = vb::Mid(page, k + 1);
+            pos = vb::InStr(page, r.city);
+            if (pos == 0) return Outcome::NotFound;
         }
         // 9c. a blank before the place starts the line
-        if (pos > 0 && page[pos - 1] == ' ') --pos;
-        // 9d. the line end
-        qsizetype e = page.indexOf('\r', pos);
-        if (e < 0) e = page.indexOf('\n', pos);
-        if (e < 0) return Found::Kept;
-        // 9e. and 9f. a line of 27 characters or more is the report line
-        const QString line = page.mid(pos, e - pos).toUpper();
-        if (line.size() >= 27) {
-            Parse_Site_Line(page, int(pos + 1), r.code, r.city, r.i, line, options, grid);
-            return Found::Parsed;
+        if (pos > 1 && vb::Mid(page, pos - 1, 1) == " ") --pos;
+        // 9d. the line end: a carriage return, else a line feed
+        long long e = vb::InStr(pos, page, "\r");
+        if (e == 0) e = vb::InStr(pos, page, "\n");
+        if (e == 0) return Outcome::NoLineEnd;
+        // 9e. and 9f. a line of 27 characters or more is the report line; a shorter one
+        // is skipped and the search goes on after it
+        const QString line = vb::UCase(vb::Mid(page, pos, e - pos));
+        if (vb::Len(line) >= 27) {
+            Parse_Site_Line(page, int(pos), r.code, r.city, r.i, line, options, grid);
+            return Outcome::Parsed;
         }
-        page = page.mid(e + 1);
+        page = vb::Mid(page, e + 1);
         start = 0;
     }
 }
@@ -113,24 +129,96 @@ void makeMissing(SiteGrid &grid, int row) {
     grid.setCell(row, Label10, "NR");
 }
 
-// 13. the state's alternate observation file, once per row and pass
+// 11. a place not found is missing, unless Keep Last holds the row's last report (the
+// place cell and the entry's city are compared without regard to case)
+void notFound(const Row &r) {
+    shell::Program &p = program();
+    SiteGrid &grid = p.grid;
+    const bool keep = p.vars.KeepLast && !grid.cell(r.i, Label3).isEmpty() &&
+                      grid.cell(r.i, Label2).compare(r.city, Qt::CaseInsensitive) == 0;
+    if (!keep) makeMissing(grid, r.i);
+}
+
+// 12. the UV cell and the warning indicator (none for decoded observations)
+void uvAndWarnings(const Row &r) {
+    shell::Program &p = program();
+    if (r.url.contains(shell::hosts().DecodedObsHost)) return;
+    guarded([&] {
+        if (!p.menu.IgnoreUV)
+            alerts::Fill_UV(r.i);
+        else
+            p.grid.setCell(r.i, Label10, "NR");
+    });
+    guarded([&] {
+        if (!p.menu.IgnoreWarnings)
+            alerts::Check_Warnings(r.i, r.code == "HI" ? 1 : 0);
+        else
+            p.grid.setWarning(r.i, platform::ButtonFace);
+    });
+}
+
+// 13. the state's alternate observation file, once per row and pass; true when the row
+// is to be worked again
 bool refetch(Row &r) {
     shell::Program &p = program();
     const shell::Hosts &h = shell::hosts();
-    const QString &url = p.vars.SiteURL[r.i];
     if (!p.menu.CheckAlternate || r.retried || !p.grid.cell(r.i, Label3).contains("NOT AVBL"))
         return false;
     r.retried = true;
-    if (url.contains(h.HawaiiHost) || url.contains(h.WorldObsHost + "/") ||
-        url.contains(h.World2Host + "/metsin") || url.size() < 14)
+    if (r.url.contains(h.HawaiiHost) || r.url.contains(h.WorldObsHost + "/") ||
+        r.url.contains(h.World2Host + "/metsin"))
         return false;
+    // An address too short to hold a state code has no alternate file.
+    if (vb::Len(r.url) < 14) return false;
     QCoreApplication::processEvents();
-    const QString state = url.mid(url.size() - 14, 2).toUpper();
+    const QString state = vb::UCase(vb::Mid(r.url, vb::Len(r.url) - 13, 2));
     shell::Setup_Inet(p.Inet2);
     const QString page = p.Inet2.OpenURL(h.AltObsBase() + state + ".OBS");
-    if (!p.Inet2.Failed() && !page.isEmpty()) p.vars.SiteText[r.i] = page;
+    // A failed re-fetch leaves the row's page as it was.
+    if (!p.Inet2.Failed()) p.vars.SiteText[r.i] = page;
     QCoreApplication::processEvents();
     return true;
+}
+
+// 4. to 16. for one row.
+void refreshRow(RefreshEnvironment &env, Row &r, const ParseOptions &options,
+                const LogOptions &logChoices) {
+    shell::Program &p = program();
+    shell::ProgramVars &v = p.vars;
+    SiteGrid &grid = p.grid;
+    // 4.
+    grid.setWarning(r.i, platform::ButtonFace);
+    while (true) {
+        Outcome outcome = Outcome::Kept;
+        guarded([&] { outcome = workRow(r, options); });
+        if (outcome == Outcome::NotFound) guarded([&] { notFound(r); });
+        // 10. a row of a source without UV and warnings skips them after its line; 12.
+        const bool cutOut = outcome == Outcome::Parsed || outcome == Outcome::NoLineEnd;
+        if (cutOut && noWarningCheckCode(r.code))
+            grid.setWarning(r.i, platform::ButtonFace);
+        else
+            uvAndWarnings(r);
+        // 13.
+        bool again = false;
+        guarded([&] { again = refetch(r); });
+        if (!again) break;
+    }
+    // 14. alternate stations for a row still missing
+    guarded([&] {
+        if (grid.cell(r.i, Label3).contains("NOT AVBL"))
+            Find_Alternate_Site(grid, r.i, v.RoundupText, v.Celsius,
+                                platform::ProgramFolder::file(AlternateListName));
+    });
+    // 15.
+    if (r.retried && grid.cell(r.i, Label9).isEmpty())
+        grid.setCell(r.i, Label9, "Alt. Site Checked");
+    // 16.
+    guarded([&] {
+        LogOptions log = logChoices;
+        log.Selected = env.EntrySelected(r.i);
+        Write_Conditions_Log(grid, r.i, r.entry, log, v.Celsius,
+                             platform::ProgramFolder::file("Log"), QDateTime::currentDateTime());
+    });
 }
 } // namespace
 
@@ -149,7 +237,8 @@ void Update_Sites(RefreshEnvironment &env) {
     shell::Program &p = program();
     shell::ProgramVars &v = p.vars;
     SiteGrid &grid = p.grid;
-    const QStringList list = env.WatchList();
+    QStringList list;
+    guarded([&] { list = env.WatchList(); });
     // 1. to 3.
     const int n = std::min<int>(int(list.size()) - 1, 9);
     if (v.CurrentCity > n) {
@@ -158,67 +247,24 @@ void Update_Sites(RefreshEnvironment &env) {
     }
     alerts::Clear_Warning_Cache();
     const ParseOptions options{v.KeepLast, v.Celsius};
-    const LogOptions logChoices = env.LogChoices();
-    const QString alterPath = platform::ProgramFolder::file("alter1.ovd");
-    const QString logFolder = platform::ProgramFolder::file("Log");
-
+    LogOptions logChoices;
+    guarded([&] { logChoices = env.LogChoices(); });
+    // 4. to 16.
     for (int i = 0; i <= n; ++i) {
-        Row r{i, list[i], QString(), Source_Code(v.SiteURL[i])};
-        // 4.
-        grid.setWarning(i, platform::ButtonFace);
-        while (true) {
-            Found found = Found::Kept;
-            guarded([&] { found = workRow(r, options); });
-            // 11. a place not found is missing, unless Keep Last holds its last report
-            if (found == Found::NotFound) {
-                const bool keep = v.KeepLast && !grid.cell(i, Label3).isEmpty() &&
-                                  grid.cell(i, Label2).compare(r.city, Qt::CaseInsensitive) == 0;
-                if (!keep) makeMissing(grid, i);
-            }
-            // 10. the sources without UV and warnings pages; 12. the others' checks
-            if (noWarningCheckCode(r.code)) {
-                grid.setWarning(i, platform::ButtonFace);
-            } else if (!v.SiteURL[i].contains(shell::hosts().DecodedObsHost)) {
-                guarded([&] {
-                    if (!p.menu.IgnoreUV)
-                        alerts::Fill_UV(i);
-                    else
-                        grid.setCell(i, Label10, "NR");
-                });
-                guarded([&] {
-                    if (!p.menu.IgnoreWarnings)
-                        alerts::Check_Warnings(i, r.code == "HI" ? 1 : 0);
-                    else
-                        grid.setWarning(i, platform::ButtonFace);
-                });
-            }
-            // 13. one re-fetch from the alternate observation file
-            bool again = false;
-            guarded([&] { again = refetch(r); });
-            if (!again) break;
-        }
-        // 14. to 16.
-        guarded([&] {
-            if (grid.cell(i, Label3).contains("NOT AVBL"))
-                Find_Alternate_Site(grid, i, v.RoundupText, v.Celsius, alterPath);
-        });
-        if (r.retried && grid.cell(i, Label9).isEmpty())
-            grid.setCell(i, Label9, "Alt. Site Checked");
-        guarded([&] {
-            LogOptions log = logChoices;
-            log.Selected = env.EntrySelected(i);
-            Write_Conditions_Log(grid, i, r.entry, log, v.Celsius, logFolder,
-                                 QDateTime::currentDateTime());
-        });
+        Row r{i, list[i], v.SiteURL[i], Source_Code(v.SiteURL[i]), QString()};
+        refreshRow(env, r, options, logChoices);
     }
-    // 17. to 24.
+    // 17. and 18.
     v.RoundupText.clear();
     for (int i = std::max(n + 1, 0); i < SiteGrid::Rows; ++i)
         grid.clearRow(i);
-    env.SetCaption(QString("Nubicast %1.%2.%3")
-                       .arg(nubicast::VersionMajor)
-                       .arg(nubicast::VersionMinor)
-                       .arg(nubicast::VersionRevision));
+    // 19. to 24.
+    guarded([&] {
+        env.SetCaption(QString("Nubicast %1.%2.%3")
+                           .arg(nubicast::VersionMajor)
+                           .arg(nubicast::VersionMinor)
+                           .arg(nubicast::VersionRevision));
+    });
     guarded([&] { env.ShowInSmallWindows(v.CurrentCity); });
     guarded([&] { env.Option1_Click(v.CurrentCity); });
     if (p.status.panel(1) == shell::status_text::Recovering) p.status.setPanel(1, QString());

@@ -3,6 +3,7 @@
 
 #include "alerts/uv_index.h"
 #include "info/news.h"
+#include "platform/legacy_text.h"
 #include "platform/settings_store.h"
 #include "shell/auto_dial.h"
 #include "shell/download.h"
@@ -19,6 +20,9 @@ double FailurePauseSeconds = 15;
 
 namespace {
 bool running = false;
+// The longest wait for the conditions control to go idle; its own request time-out ends
+// every request long before.
+constexpr double IdleWaitSeconds = 3600;
 
 shell::Program &program() {
     return shell::Program::instance();
@@ -30,31 +34,42 @@ void status(const QString &text) {
     program().status.setPanel(1, text);
 }
 
-// The one error handler of an update, for a failure while DialPending is set: wait for
-// the connection.
-void connectionPause(UpdateEnvironment &env) {
-    program().vars.DialPending = false;
-    status(update_text::WaitingForConnection);
-    shell::Pump_Wait(env.ConnectWaitSeconds(), [] { return shell::Is_Connected(); });
+void waitUntilIdle() {
+    shell::Program &p = program();
+    shell::Pump_Wait(IdleWaitSeconds, [&p] { return !p.Inet2.StillExecuting(); });
 }
 
-// The error handler for a failed download of row r (0..9, or 10 after the rows): no pause
-// when the next row shares the address, else a pause until the control is idle and up to
-// the failure pause for a success.
-void failurePause(int r) {
+// The one error handler of an update, for a failed request. r is the download loop's row
+// (0 before the loop, 10 after it).
+// 1. a failure while a dial is pending waits for the connection;
+// 2. otherwise no pause when the next row shares the failed row's address;
+// 3. else a pause until the control is idle and up to the failure pause for a success.
+void onFailure(UpdateEnvironment &env, int r) {
     shell::Program &p = program();
-    status(update_text::SiteUnavailable);
-    const auto &url = p.vars.SiteURL;
-    if ((r < 9 && url[r + 1] == url[r]) || (r == 9 && url[8] == url[9])) return;
-    shell::Pump_Wait(3600, [&p] { return !p.Inet2.StillExecuting(); });
+    shell::ProgramVars &v = p.vars;
+    if (v.DialPending) {
+        v.DialPending = false;
+        status(update_text::WaitingForConnection);
+        shell::Pump_Wait(env.ConnectWaitSeconds(), [] { return shell::Is_Connected(); });
+    } else {
+        status(update_text::SiteUnavailable);
+        const auto &url = v.SiteURL;
+        if ((r < 9 && url[r + 1] == url[r]) || (r == 9 && url[8] == url[9])) return;
+    }
+    waitUntilIdle();
     shell::Pump_Wait(FailurePauseSeconds,
                      [&p] { return p.status.panel(1) == shell::status_text::Successful; });
 }
 
-QString fetch(const QString &url) {
+// A text request through Inet2 after the download set-up; a failure gives an empty text
+// and runs the error handler.
+QString fetch(UpdateEnvironment &env, const QString &url, int r) {
     shell::Program &p = program();
     shell::Setup_Inet(p.Inet2);
-    return p.Inet2.OpenURL(url);
+    const QString text = p.Inet2.OpenURL(url);
+    if (!p.Inet2.Failed()) return text;
+    onFailure(env, r);
+    return QString();
 }
 
 // 4. dial, or wake the system's own dialling, before the downloads
@@ -62,8 +77,7 @@ void dialStep(UpdateEnvironment &env) {
     shell::ProgramVars &v = program().vars;
     if (shell::Is_Connected() || !v.DialPending) return;
     if (env.DialerName().isEmpty()) {
-        fetch(shell::hosts().MakerURL("version.txt"));
-        if (program().Inet2.Failed()) connectionPause(env);
+        fetch(env, shell::hosts().MakerURL("version.txt"), 0);
         return;
     }
     shell::Dial_Entry(env.DialerName(), env.PauseText());
@@ -78,43 +92,78 @@ void newsStep(UpdateEnvironment &env) {
         const QString text = info::Fetch_News_If_New(shell::hosts().MakerURL("news.txt"));
         if (text != "NOTOK" && !text.contains("File Not Found") && !text.isEmpty()) {
             platform::SettingsStore::SaveSetting(platform::AppName, "Internet", "ReadNews",
-                                                 text.left(5));
-            env.ShowNews("Nubicast News", "     " + text.mid(5));
+                                                 vb::Left(text, 5));
+            env.ShowNews("Nubicast News", "     " + vb::Mid(text, 6));
         }
     }
     v.NewsPending = false;
 }
 
-// 9. one download per flagged row; a row whose address equals that of the row before,
-// fetched in this update, shares its page.
-void downloadRows(UpdateEnvironment &) {
+// 9.2. one download per flagged row. A row shares the page of the row before only when
+// that row was worked in this update and has the same address; a failed download counts
+// as an empty one.
+void downloadRows(UpdateEnvironment &env) {
     shell::Program &p = program();
     shell::ProgramVars &v = p.vars;
-    bool previousFetched = false;
+    bool previousWorked = false;
     for (int i = 0; i < 10; ++i) {
         pump();
         if (!v.SiteOK[i]) {
-            previousFetched = false;
+            previousWorked = false;
             continue;
         }
         QString page;
-        if (i > 0 && previousFetched && v.SiteURL[i] == v.SiteURL[i - 1]) {
+        if (i > 0 && previousWorked && v.SiteURL[i] == v.SiteURL[i - 1]) {
             page = v.SiteText[i - 1];
         } else {
-            if (p.Inet2.StillExecuting()) {
+            if (i > 0 && p.Inet2.StillExecuting()) {
                 status(update_text::WaitingToConnect);
-                shell::Pump_Wait(3600, [&p] { return !p.Inet2.StillExecuting(); });
+                waitUntilIdle();
             }
-            page = fetch(v.SiteURL[i]);
-            if (p.Inet2.Failed()) {
-                page.clear();
-                failurePause(i);
-            }
+            page = fetch(env, v.SiteURL[i], i);
         }
-        previousFetched = true;
+        previousWorked = true;
         if (!page.isEmpty()) v.SiteText[i] = page;
         if (v.SiteText[i].isEmpty()) status(update_text::Unsuccessful);
     }
+}
+
+// 9. the downloads and the refresh pass
+void downloadAndRefresh(UpdateEnvironment &env) {
+    shell::Program &p = program();
+    shell::ProgramVars &v = p.vars;
+    env.Build_Site_URLs();
+    downloadRows(env);
+    pump();
+    if (p.menu.CheckAlternate) v.RoundupText = fetch(env, shell::hosts().ConditionsURL(), 10);
+    const QTime now = QTime::currentTime();
+    p.status.setPanel(3, now.toString("hh:mm AP"));
+    v.LastUpdate = now.toString("hh:mm");
+    env.Update_Sites();
+}
+
+// 10. to 13. the tray tip, the mail check and the alert e-mail; returns the final text
+QString finishRound(UpdateEnvironment &env) {
+    shell::Program &p = program();
+    QString tip = env.TrayTip();
+    env.Change_Tip(tip);
+    if (p.menu.CkMail0) env.Check_All_Mail();
+    if (!env.AlertsActive()) return update_text::Ready;
+    status(update_text::CheckingAlerts);
+    const QString r = env.Process_Email_Alerts();
+    return r.isEmpty() ? update_text::Ready : r + ".....Ready";
+}
+
+// 14. automatic disconnect; true when the update ends logged off, waiting to dial again
+bool autoDisconnect(UpdateEnvironment &env) {
+    shell::ProgramVars &v = program().vars;
+    if (!env.AutoDisconnect() || v.ConnectedAtStart || !shell::Is_Connected()) return false;
+    shell::Hang_Up();
+    if (!env.DialUpMode()) return false;
+    v.DialPending = true;
+    status(update_text::LoggedOffAt + QTime::currentTime().toString("hh:mm AP") +
+           update_text::AndWaiting);
+    return true;
 }
 } // namespace
 
@@ -125,7 +174,8 @@ bool Update_Running() {
 void RNow_Click(UpdateEnvironment &env) {
     shell::Program &p = program();
     shell::ProgramVars &v = p.vars;
-    // 1. refused while the conditions control is busy or another update runs
+    // 1. refused while the conditions control is busy, and while another update runs
+    // (waits inside it let events through)
     if (p.Inet2.StillExecuting() || running) return;
     running = true;
     struct Done {
@@ -144,43 +194,11 @@ void RNow_Click(UpdateEnvironment &env) {
     // 7. and 8.
     newsStep(env);
     if (!p.menu.IgnoreUV) alerts::Get_UV_Index();
-    // 9. downloads and the refresh pass
-    if (env.StateCityCount() > 0) {
-        env.Build_Site_URLs();
-        downloadRows(env);
-        pump();
-        if (p.menu.CheckAlternate) {
-            v.RoundupText = fetch(shell::hosts().ConditionsURL());
-            if (p.Inet2.Failed()) {
-                v.RoundupText.clear();
-                failurePause(10);
-            }
-        }
-        const QTime now = QTime::currentTime();
-        p.status.setPanel(3, now.toString("hh:mm AP"));
-        v.LastUpdate = now.toString("hh:mm");
-        env.Update_Sites();
-    }
-    // 10. to 13.
-    QString tip = env.TrayTip();
-    env.Change_Tip(tip);
-    if (p.menu.CkMail0) env.Check_All_Mail();
-    QString final = update_text::Ready;
-    if (env.AlertsActive()) {
-        status(update_text::CheckingAlerts);
-        const QString r = env.Process_Email_Alerts();
-        final = r.isEmpty() ? update_text::Ready : r + ".....Ready";
-    }
-    // 14. automatic disconnect
-    if (env.AutoDisconnect() && !v.ConnectedAtStart && shell::Is_Connected()) {
-        shell::Hang_Up();
-        if (env.DialUpMode()) {
-            v.DialPending = true;
-            status("Logged Off at " + QTime::currentTime().toString("hh:mm AP") +
-                   " and Waiting.....");
-            return;
-        }
-    }
+    // 9.
+    if (env.StateCityCount() > 0) downloadAndRefresh(env);
+    // 10. to 14.
+    const QString final = finishRound(env);
+    if (autoDisconnect(env)) return;
     // 15.
     pump();
     status(final);

@@ -57,6 +57,9 @@ inline const QString Unsuccessful = "Nubicast Request UnSuccessful";
 inline const QString SiteUnavailable = "Site is currently UnAvailable, Waiting to check next site.";
 inline const QString Ready = "Ready.....";
 inline const QString CheckingAlerts = "Checking EMail Alerts...";
+// "Logged Off at " & the time as "hh:mm AMPM" & " and Waiting....."
+inline const QString LoggedOffAt = "Logged Off at ";
+inline const QString AndWaiting = " and Waiting.....";
 } // namespace update_text
 
 } // namespace observations

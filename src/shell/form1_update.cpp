@@ -1,5 +1,6 @@
 // The main window's side of an update: what the update cycle and the refresh pass read of
 // the options dialog and the small windows, and what they show there.
+#include "alerts/warnings.h"
 #include "displays/digital_weather_window.h"
 #include "displays/mini_weather_window.h"
 #include "info/text_viewer.h"
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSlider>
+#include <QTimer>
 
 namespace shell {
 
@@ -54,7 +57,10 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
     void Build_Site_URLs() override {
         if (dialog()) dialog()->Build_Site_URLs();
     }
-    void Update_Sites() override { observations::Update_Sites(*this); }
+    void Update_Sites() override {
+        observations::Update_Sites(*this);
+        dumpGrid();
+    }
     bool Auto_Version_Check() override { return false; }
     void Check_All_Mail() override {}
     QString Process_Email_Alerts() override { return QString(); }
@@ -88,13 +94,41 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
     void Display_Digital() override { main_.Display_Digital(); }
 
   private:
+    // Test support: with NUBICAST_DUMP_GRID=<file> the grid's cells are written to the file
+    // after each refresh pass, one row per line, cells separated by tabs.
+    static void dumpGrid() {
+        const QString path = qEnvironmentVariable("NUBICAST_DUMP_GRID");
+        if (path.isEmpty()) return;
+        const observations::SiteGrid &grid = Program::instance().grid;
+        QByteArray text;
+        for (int row = 0; row < observations::SiteGrid::Rows; ++row) {
+            QStringList cells;
+            for (int label = observations::Label2; label <= observations::Label10; ++label)
+                cells << grid.cell(row, label);
+            text += cells.join('\t').toUtf8() + "\n";
+        }
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size()) file.commit();
+    }
+
     Form1 &main_;
 };
+
+// The mini window's warning indicator follows the selected row's after a warning check.
+void followSelectedIndicator(uint32_t colour) {
+    if (displays::Weather *mini = displays::Weather::loaded())
+        mini->Label1[0]->setBackColor(colour);
+}
 } // namespace
 
 void Form1::RNow_Click() {
+    alerts::MiniIndicatorFollows = followSelectedIndicator;
     MainWindowUpdate env(*this);
     observations::RNow_Click(env);
+    // Test support: NUBICAST_EXIT_AFTER_UPDATE ends the program once an update has run.
+    if (qEnvironmentVariableIsSet("NUBICAST_EXIT_AFTER_UPDATE") &&
+        Program::instance().vars.FirstUpdateDone && !observations::Update_Running())
+        QTimer::singleShot(0, this, &Form1::Exit_Click);
 }
 
 } // namespace shell

@@ -36,6 +36,7 @@ TEST_F(Served, WarningsColourTheIndicatorAndRaiseTheFlags) {
     const QString ok = "http://roundup.invalid/iwin/ok/hourly.html";
     const QString nf = "http://roundup.invalid/iwin/nf/hourly.html";
     const QString gone = "http://roundup.invalid/iwin/gone/hourly.html";
+    const QString blank = "http://roundup.invalid/iwin/blank/hourly.html";
     server.add("http://roundup.invalid/iwin/tx/allwarnings.html",
                "TORNADO WARNING FOR DALLAS COUNTY... SAN ANGELO AREA FLOOD WATCH");
     server.add("http://roundup.invalid/iwin/ok/allwarnings.html",
@@ -43,6 +44,7 @@ TEST_F(Served, WarningsColourTheIndicatorAndRaiseTheFlags) {
     server.add("http://roundup.invalid/iwin/nf/allwarnings.html", "The page was not found");
     server.setMode("http://roundup.invalid/iwin/gone/allwarnings.html",
                    FixtureServer::Mode::Refuse);
+    server.add("http://roundup.invalid/iwin/blank/allwarnings.html", QByteArray());
 
     struct Case {
         QString url;
@@ -56,7 +58,8 @@ TEST_F(Served, WarningsColourTheIndicatorAndRaiseTheFlags) {
         {tx, "AUSTIN", 0, platform::Red, 0},
         {ok, "TULSA", 0, platform::Green, 0},
         {nf, "NOWHERE", 0, platform::ButtonFace, 0},
-        {gone, "GONE", 0, platform::ButtonFace, 0}, // no page: no check was possible
+        {gone, "GONE", 0, platform::ButtonFace, 0},   // no page: no check was possible
+        {blank, "BLANK", 0, platform::ButtonFace, 0}, // an empty page says nothing either
         {"", "UNKNOWN", 0, platform::ButtonFace, 0},
     };
     for (int row = 0; row < int(std::size(cases)); ++row) {
