@@ -168,6 +168,19 @@ void BM_ParseAndRefresh(benchmark::State &state) {
 BENCHMARK(BM_ParseAndRefresh)->Unit(benchmark::kMicrosecond);
 
 // Resident memory after 10 updates and after 1,000: what a day of updates leaves behind.
+// Resident memory after 10 and after 1,000 updates, and the growth between them.
+template <typename Update> void measureGrowth(benchmark::State &state, const Update &update) {
+    for (int i = 0; i < 10; ++i)
+        update();
+    const long after10 = residentKilobytes();
+    for (int i = 10; i < 1000; ++i)
+        update();
+    const long after1000 = residentKilobytes();
+    state.counters["rss_after_10_kB"] = double(after10);
+    state.counters["rss_after_1000_kB"] = double(after1000);
+    state.counters["growth_kB"] = double(after1000 - after10);
+}
+
 void BM_MemoryOverUpdates(benchmark::State &state) {
     if (!setting().ready) {
         state.SkipWithError("the fixture server did not start");
@@ -180,17 +193,8 @@ void BM_MemoryOverUpdates(benchmark::State &state) {
         RNow_Click(windows);
         setting().server.resetCounts();
     };
-    for (auto _ : state) {
-        for (int i = 0; i < 10; ++i)
-            update();
-        const long after10 = residentKilobytes();
-        for (int i = 10; i < 1000; ++i)
-            update();
-        const long after1000 = residentKilobytes();
-        state.counters["rss_after_10_kB"] = double(after10);
-        state.counters["rss_after_1000_kB"] = double(after1000);
-        state.counters["growth_kB"] = double(after1000 - after10);
-    }
+    for (auto _ : state)
+        measureGrowth(state, update);
 }
 BENCHMARK(BM_MemoryOverUpdates)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -273,15 +277,7 @@ void BM_MainWindowMemoryOverUpdates(benchmark::State &state) {
             setting().server.resetCounts();
         };
         for (auto _ : state) {
-            for (int i = 0; i < 10; ++i)
-                update();
-            const long after10 = residentKilobytes();
-            for (int i = 10; i < 1000; ++i)
-                update();
-            const long after1000 = residentKilobytes();
-            state.counters["rss_after_10_kB"] = double(after10);
-            state.counters["rss_after_1000_kB"] = double(after1000);
-            state.counters["growth_kB"] = double(after1000 - after10);
+            measureGrowth(state, update);
             state.counters["log_records"] =
                 double(readFile(folder + "/Log/OV_Log.txt").count("\r\n"));
         }
