@@ -184,14 +184,8 @@ void Form1::buildMenus() {
     for (QAction *a : {IgnoreUV, IgnoreWarnings, MinWeat, AllWeat, DigWeat, TrayWeat, AOTItem,
                        VisualItem, SoundItem, CkMail[0]})
         connect(a, &QAction::toggled, this, [this] { syncModelFromMenus(); });
-    connect(TheAnimation[0], &QAction::triggered, this, [this] {
-        program().vars.AnimationMode = 0;
-        syncModelFromMenus();
-    });
-    connect(TheAnimation[1], &QAction::triggered, this, [this] {
-        program().vars.AnimationMode = 1;
-        syncModelFromMenus();
-    });
+    connect(TheAnimation[0], &QAction::triggered, this, [this] { TheAnimation_Click(0); });
+    connect(TheAnimation[1], &QAction::triggered, this, [this] { TheAnimation_Click(1); });
     DisScroll->setEnabled(false);
 
     PopMenu1 = new QMenu(this);
@@ -391,6 +385,21 @@ void Form1::Apply_Main_Height() {
     setFixedHeight(platform::toPixels(fitted.Height) - (frame > 0 && frame < 80 ? frame : 0));
     Picture1->setVisible(fitted.TickerVisible);
     platform::moveWindowTwips(*this, fitted.Left, fitted.Top);
+}
+
+void Form1::TheAnimation_Click(int index) {
+    if (index != 0 && index != 1) return;
+    program().vars.AnimationMode = int16_t(index);
+    syncing_ = true;
+    TheAnimation[0]->setChecked(index == 0);
+    TheAnimation[1]->setChecked(index == 1);
+    syncing_ = false;
+    syncModelFromMenus();
+    // The mini window's animation speed: the options' speed choice in this mode.
+    static const int intervals[2][3] = {{25, 50, 70}, {75, 100, 125}};
+    const int speed = form2_ ? form2_->Combo3->currentIndex() : -1;
+    if (speed >= 0 && speed <= 2)
+        Program::call(program().hooks.SetMiniTimer1Interval, intervals[index][speed]);
 }
 
 void Form1::Display_Colour_Chosen(int index, uint32_t colour) {

@@ -44,6 +44,7 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     void Manual_Click();
     void TempD_Click(int index);
     void CheckAlternate_Click();
+    void TheAnimation_Click(int index);
     void RNow_Click();
     void Timer1_Timer();
     void Timer2_Timer();

@@ -15,7 +15,9 @@
 #include "shell/program.h"
 #include "test_env.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -440,4 +442,25 @@ TEST_F(MainWindow, SaveAndRefreshRunsExactlyOneUpdate) {
 
     options.Command1_Click(4); // "Save && No Refresh"
     EXPECT_EQ(server.count(page), 1);
+}
+
+TEST_F(MainWindow, AnimationChoiceSetsTheMiniWindowSpeed) {
+    env.writeProgramFile("Orva.ini", orvaIni(2));
+    ASSERT_TRUE(start());
+    auto &mini = displays::Weather::instance();
+    struct Case {
+        int speed;
+        int mode;
+        int interval;
+    } cases[] = {{0, 0, 25}, {1, 0, 50}, {2, 0, 70}, {0, 1, 75}, {1, 1, 100}, {2, 1, 125}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.interval);
+        main->options()->Combo3->setCurrentIndex(c.speed);
+        main->TheAnimation_Click(c.mode);
+        EXPECT_EQ(Program::instance().vars.AnimationMode, c.mode);
+        EXPECT_EQ(main->TheAnimation[c.mode]->isChecked(), true);
+        EXPECT_EQ(main->TheAnimation[1 - c.mode]->isChecked(), false);
+        EXPECT_EQ(mini.Timer1->Interval(), c.interval);
+        EXPECT_EQ(Program::instance().menu.MiniTimer1Interval, c.interval);
+    }
 }
