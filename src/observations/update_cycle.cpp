@@ -34,6 +34,12 @@ void status(const QString &text) {
     program().status.setPanel(1, text);
 }
 
+// The main window is closing: the update stops where it is, without further requests,
+// waits or windows.
+bool closing() {
+    return program().vars.NoCancel != 0;
+}
+
 void waitUntilIdle() {
     shell::Program &p = program();
     shell::Pump_Wait(IdleWaitSeconds, [&p] { return !p.Inet2.StillExecuting(); });
@@ -47,6 +53,7 @@ void waitUntilIdle() {
 void onFailure(UpdateEnvironment &env, int r) {
     shell::Program &p = program();
     shell::ProgramVars &v = p.vars;
+    if (closing()) return;
     if (v.DialPending) {
         v.DialPending = false;
         status(update_text::WaitingForConnection);
@@ -108,6 +115,7 @@ void downloadRows(UpdateEnvironment &env) {
     bool previousWorked = false;
     for (int i = 0; i < 10; ++i) {
         pump();
+        if (closing()) return;
         if (!v.SiteOK[i]) {
             previousWorked = false;
             continue;
@@ -139,6 +147,7 @@ void downloadAndRefresh(UpdateEnvironment &env) {
     const QTime now = QTime::currentTime();
     p.status.setPanel(3, now.toString("hh:mm AP"));
     v.LastUpdate = now.toString("hh:mm");
+    if (closing()) return;
     env.Update_Sites();
 }
 
@@ -196,6 +205,7 @@ void RNow_Click(UpdateEnvironment &env) {
     if (!p.menu.IgnoreUV) alerts::Get_UV_Index();
     // 9.
     if (env.StateCityCount() > 0) downloadAndRefresh(env);
+    if (closing()) return;
     // 10. to 14.
     const QString final = finishRound(env);
     if (autoDisconnect(env)) return;

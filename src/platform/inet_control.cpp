@@ -20,13 +20,6 @@ InetControl::InetControl(QObject *parent) : QObject(parent), nam_(new QNetworkAc
                 auth->setUser(UserName);
                 auth->setPassword(Password);
             });
-    connect(nam_, &QNetworkAccessManager::authenticationRequired, this,
-            [this](QNetworkReply *, QAuthenticator *auth) {
-                if (!UserName.isEmpty()) {
-                    auth->setUser(UserName);
-                    auth->setPassword(Password);
-                }
-            });
 }
 
 InetControl::~InetControl() {
@@ -68,6 +61,7 @@ QNetworkReply *InetControl::start(const QString &url, const QByteArray &operatio
                                   const QByteArray &data, const QString &headers) {
     body_.clear();
     chunkPos_ = 0;
+    refused_ = false;
     error_ = errNone;
     errorText_.clear();
     responseCode_ = 0;
@@ -130,8 +124,8 @@ QNetworkReply *InetControl::start(const QString &url, const QByteArray &operatio
 
 void InetControl::finish(QNetworkReply *reply) {
     if (reply != reply_) return;
-    if (reply->isOpen())
-        body_ += reply->readAll();
+    refused_ = false;
+    if (reply->isOpen()) body_ += reply->readAll();
     reply_ = nullptr;
     reply->deleteLater();
     const QNetworkReply::NetworkError err = reply->error();
@@ -189,8 +183,7 @@ void InetControl::finish(QNetworkReply *reply) {
 
 QByteArray InetControl::waitFor(const QString &url) {
     if (reply_) {
-        error_ = errStillExecuting;
-        errorText_ = "Still executing last request";
+        refused_ = true;
         return QByteArray();
     }
     QPointer<QNetworkReply> reply = start(url, "GET", QByteArray(), QString());
@@ -211,6 +204,9 @@ QByteArray InetControl::waitFor(const QString &url) {
             guard.start(RequestTimeout * 1000 + 2000);
         }
         if (reply_ == reply) loop.exec();
+        // The loop can end before the reply does (the application is quitting): the
+        // request is cancelled, so the caller sees a failure, never a part page.
+        if (self && reply && reply == reply_) Cancel();
     }
     if (!self) return QByteArray();
     return body_;
@@ -229,8 +225,7 @@ QByteArray InetControl::OpenURLBytes(const QString &url) {
 void InetControl::Execute(const QString &url, const QString &operation, const QByteArray &data,
                           const QString &headers) {
     if (reply_) {
-        error_ = errStillExecuting;
-        errorText_ = "Still executing last request";
+        refused_ = true;
         return;
     }
     start(url, operation.toUpper().toLatin1(), data, headers);

@@ -74,10 +74,14 @@ class InetControl : public QObject {
     void Cancel();
 
     // Outcome of the last request.
-    int ErrorNumber() const { return error_; }
-    QString ErrorText() const { return errorText_; }
+    // A call refused because a request was still running reports errStillExecuting and
+    // leaves that request's own outcome alone.
+    int ErrorNumber() const { return refused_ ? int(errStillExecuting) : error_; }
+    QString ErrorText() const {
+        return refused_ ? QStringLiteral("Still executing last request") : errorText_;
+    }
     int ResponseCode() const { return responseCode_; }
-    bool Failed() const { return error_ != errNone; }
+    bool Failed() const { return refused_ || error_ != errNone; }
 
   signals:
     void StateChanged(int state);
@@ -97,6 +101,7 @@ class InetControl : public QObject {
     QString errorText_;
     int responseCode_ = 0;
     bool cancelled_ = false;
+    bool refused_ = false;
     bool tooLarge_ = false;
     bool sawData_ = false;
     QString charset_;

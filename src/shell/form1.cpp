@@ -155,9 +155,10 @@ void Form1::buildMenus() {
     AllWeat = mnuStartUp->addAction("&All-Weather");
     DigWeat = mnuStartUp->addAction("&Digital-Weather");
     TrayWeat = mnuStartUp->addAction("&Tray Only");
-    auto *startModes = new QActionGroup(this);
+    // A click ticks its own start mode and clears the other three; the ticks loaded from
+    // the settings are shown as they are.
     for (QAction *a : {MinWeat, AllWeat, DigWeat, TrayWeat})
-        startModes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { StartMode_Click(a); });
     AOTItem = mnuDisplay->addAction("Always On &Top");
     DisScroll = mnuDisplay->addAction("Scrolling &Display");
     QMenu *animation = mnuDisplay->addMenu("A&nimation");
@@ -385,6 +386,14 @@ void Form1::Apply_Main_Height() {
     setFixedHeight(platform::toPixels(fitted.Height) - (frame > 0 && frame < 80 ? frame : 0));
     Picture1->setVisible(fitted.TickerVisible);
     platform::moveWindowTwips(*this, fitted.Left, fitted.Top);
+}
+
+void Form1::StartMode_Click(QAction *chosen) {
+    syncing_ = true;
+    for (QAction *a : {MinWeat, AllWeat, DigWeat, TrayWeat})
+        a->setChecked(a == chosen);
+    syncing_ = false;
+    syncModelFromMenus();
 }
 
 void Form1::TheAnimation_Click(int index) {

@@ -45,6 +45,8 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     void TempD_Click(int index);
     void CheckAlternate_Click();
     void TheAnimation_Click(int index);
+    // MinWeat_Click, AllWeat_Click, DigWeat_Click and TrayWeat_Click.
+    void StartMode_Click(QAction *chosen);
     void RNow_Click();
     void Timer1_Timer();
     void Timer2_Timer();

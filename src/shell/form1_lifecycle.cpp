@@ -240,8 +240,9 @@ void Form1::Form_Unload() {
     step([] {
         if (displays::Weather *mini = displays::Weather::loaded()) displays::Unhook_Window(mini);
     });
-    // 6. the picture or text request in progress
+    // 6. the picture or text request in progress, and an update's download
     p.Inet1.Cancel();
+    p.Inet2.Cancel();
     // 7. the small windows' timers stop
     if (displays::Weather *mini = displays::Weather::loaded()) {
         mini->Timer1->setEnabled(false);
@@ -301,6 +302,7 @@ void Form1::Form_Resize() {
         mini.Command1[5]->setEnabled(true); // stepping on from the first row stays possible
     } else if (r == 9) {
         mini.Command1[5]->setEnabled(false);
+        mini.Command1[4]->setEnabled(true); // stepping back from the last row stays possible
     } else {
         mini.Command1[4]->setEnabled(true);
         mini.Command1[5]->setEnabled(true);

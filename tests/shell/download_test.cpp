@@ -233,3 +233,28 @@ TEST(TransferStatus, TextsAndBusyPictureForEveryState) {
         shell::Inet1_StateChanged(state, status, inet);
     EXPECT_EQ(writes.count(), 1);
 }
+
+TEST(Downloads, ARefusedCallLeavesTheRunningRequestAlone) {
+    testing_support::TestEnv env;
+    FixtureServer server;
+    ASSERT_NE(server.start(), 0);
+    const QString form = "http://mail.invalid/login";
+    server.add(form, "welcome");
+    useProxy(server.port());
+    Program &p = Program::instance();
+    shell::Setup_Inet(p.Inet3);
+    p.Inet3.Execute(form, "POST", "user=me");
+    ASSERT_TRUE(p.Inet3.StillExecuting());
+    // A second request while the first runs is refused ...
+    EXPECT_EQ(p.Inet3.OpenURL("http://mail.invalid/other"), "");
+    EXPECT_TRUE(p.Inet3.Failed());
+    EXPECT_EQ(p.Inet3.ErrorNumber(), InetControl::errStillExecuting);
+    // ... and the first one still ends as a success with its page.
+    QElapsedTimer clock;
+    clock.start();
+    while (p.Inet3.StillExecuting() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(p.Inet3.Failed());
+    EXPECT_EQ(p.Inet3.GetChunk(1024), "welcome");
+    EXPECT_EQ(server.count("http://mail.invalid/other"), 0);
+}

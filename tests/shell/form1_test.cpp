@@ -3,6 +3,7 @@
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
 #include "displays/mini_weather_window.h"
+#include "displays/tray_icons.h"
 #include "fixture_server.h"
 #include "form2_harness.h"
 #include "platform/colours.h"
@@ -18,12 +19,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::AppName;
@@ -354,7 +357,7 @@ TEST_F(MainWindow, MinimiseHandsOverToTheSmallWindow) {
         {5, false, false, true, true},
         {0, true, true, false, true}, // from the first row one can still step on
         {9, true, false, true, false},
-        {9, false, true, false, false}, // at the last row "<" keeps its state
+        {9, false, true, true, false}, // and stepping back from the last row too
     };
     for (const Arrow &c : arrows) {
         SCOPED_TRACE(c.row);
@@ -463,4 +466,39 @@ TEST_F(MainWindow, AnimationChoiceSetsTheMiniWindowSpeed) {
         EXPECT_EQ(mini.Timer1->Interval(), c.interval);
         EXPECT_EQ(Program::instance().menu.MiniTimer1Interval, c.interval);
     }
+}
+
+TEST_F(MainWindow, StartModeTicksStayAsLoadedUntilTheUserChooses) {
+    env.writeProgramFile("Orva.ini", orvaIni(2, {true, false, true, false}));
+    ASSERT_TRUE(start());
+    shell::MainMenuState &m = Program::instance().menu;
+    EXPECT_TRUE(main->MinWeat->isChecked() && main->DigWeat->isChecked());
+    main->VisualItem->trigger(); // an unrelated tick keeps both start modes
+    EXPECT_TRUE(m.MinWeat && m.DigWeat);
+    main->AllWeat->trigger(); // a start mode chosen by the user clears the others
+    EXPECT_TRUE(m.AllWeat);
+    EXPECT_FALSE(m.MinWeat || m.DigWeat || m.TrayWeat);
+    EXPECT_FALSE(main->MinWeat->isChecked() || main->DigWeat->isChecked());
+}
+
+TEST_F(MainWindow, ClosingDuringAnUpdateStopsIt) {
+    testing_support::FixtureServer server;
+    ASSERT_NE(server.start(), 0);
+    env.writeProgramFile("Orva.ini", orvaIni(10));
+    ASSERT_TRUE(start());
+    testing_support::useFixtureProxy(server.port());
+    Program::instance().vars.InetTimeOut = 30;
+    // Every page is slow to come.
+    main->options()->Build_Site_URLs();
+    for (const QString &url : Program::instance().vars.SiteURL)
+        server.setMode(url, testing_support::FixtureServer::Mode::Delay);
+    auto &tray = static_cast<platform::RecordingTrayService &>(platform::TrayService::instance());
+    QTimer::singleShot(300, main.get(), [this] { main->close(); });
+    QElapsedTimer clock;
+    clock.start();
+    main->RNow_Click();
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_FALSE(Program::instance().Inet2.StillExecuting());
+    EXPECT_FALSE(tray.has(displays::MainIconId)); // no window came back to put it up
+    EXPECT_LE(server.total(), 2);
 }
