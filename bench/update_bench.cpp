@@ -3,6 +3,7 @@
 // refresh pass alone without the network, and the memory held after 10 and after 1,000
 // updates, of the update alone and of the main window's updates with its small windows.
 #include "alerts/uv_index.h"
+#include "file_bytes.h"
 #include "fixture_server.h"
 #include "observations/refresh_pass.h"
 #include "observations/update_cycle.h"
@@ -217,16 +218,8 @@ class QuietTray : public platform::TrayService {
     QSet<int> ids_;
 };
 
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
 // The same memory measure through the main window: its grid, the small windows, the tray
 // tip and the conditions log follow every update.

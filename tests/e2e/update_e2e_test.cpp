@@ -8,6 +8,7 @@
 //
 // "update_e2e_test --seed ROOT PORT [celsius]" only writes the seeded folders (the program
 // benchmark script uses it).
+#include "file_bytes.h"
 #include "shell/settings_file.h"
 
 #include <QCoreApplication>
@@ -56,16 +57,8 @@ const Place Places[] = {
      "DALLAS\tPTSUNNY\t22\t12\t55\tS19\t1017R\t\t9"},
 };
 
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
 // The home, settings and program folders of a user who watches the ten places through the
 // proxy on the port: the settings file written by the program's own writer, the settings

@@ -1,5 +1,6 @@
 // Alternate stations: the lookup in the station list and the row filled from the conditions
 // roundup, in both units, with the list's and the roundup's edge cases.
+#include "grid_text.h"
 #include "observations/alternate_sites.h"
 #include "observations/site_grid.h"
 #include "test_env.h"
@@ -35,12 +36,7 @@ void missingRow(SiteGrid &grid, int row, const QString &place) {
     grid.setCell(row, Label10, "NR");
 }
 
-std::string rowText(const SiteGrid &grid, int row) {
-    std::string text;
-    for (int label = Label3; label <= Label10; ++label)
-        text += grid.cell(row, label).toStdString() + "|";
-    return text;
-}
+using testing_support::rowText;
 
 std::string expectedText(const Cells &cells) {
     std::string text;

@@ -1,5 +1,6 @@
 // The report parser: each source layout as a table of fixture places with the cells expected
 // in Fahrenheit and in Celsius mode, including the not-available texts and fault recovery.
+#include "grid_text.h"
 #include "observations/report_parser.h"
 #include "observations/site_grid.h"
 #include "observations/text_clean.h"
@@ -70,12 +71,7 @@ ReportLine cutReportLine(const QString &fixture, const QString &city, const QStr
     }
 }
 
-std::string rowText(const SiteGrid &grid, int row) {
-    std::string text;
-    for (int label = Label3; label <= Label10; ++label)
-        text += grid.cell(row, label).toStdString() + "|";
-    return text;
-}
+using testing_support::rowText;
 
 std::string expectedText(const Cells &cells) {
     std::string text;

@@ -1,0 +1,17 @@
+// A grid row's cells Label3 to Label10 as one text, for readable table comparisons.
+#pragma once
+
+#include "observations/site_grid.h"
+
+#include <string>
+
+namespace testing_support {
+
+inline std::string rowText(const observations::SiteGrid &grid, int row) {
+    std::string text;
+    for (int label = observations::Label3; label <= observations::Label10; ++label)
+        text += grid.cell(row, label).toStdString() + "|";
+    return text;
+}
+
+} // namespace testing_support
