@@ -1,7 +1,7 @@
 // Benchmarks of the report parser: one report line per source layout, and ten watched
 // places cut from a roundup page of about 30 KB and parsed as the refresh pass does.
+#include "core/site_grid.h"
 #include "observations/report_parser.h"
-#include "observations/site_grid.h"
 #include "observations/text_clean.h"
 #include "platform/legacy_text.h"
 
@@ -11,6 +11,7 @@
 #include <string>
 
 using namespace observations;
+using namespace core;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Start-up to a shown main window (the three-second splash left out), with ten watched
 // places, in a private set of folders.
+#include "core/program.h"
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
 #include "shell/form1.h"
-#include "shell/program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,7 @@ void StartUpToShownMainWindow(benchmark::State &state) {
     shell::Form1::SplashMilliseconds = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        shell::Program::reset();
+        core::Program::reset();
         state.ResumeTiming();
         shell::Form1 main;
         main.Form_Load();
@@ -54,6 +54,6 @@ int main(int argc, char **argv) {
     seed(root.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    shell::Program::release();
+    core::Program::release();
     return 0;
 }

@@ -3,6 +3,9 @@
 // refresh pass alone without the network, and the memory held after 10 and after 1,000
 // updates, of the update alone and of the main window's updates with its small windows.
 #include "alerts/uv_index.h"
+#include "core/hosts.h"
+#include "core/program.h"
+#include "core/settings_file.h"
 #include "file_bytes.h"
 #include "fixture_server.h"
 #include "observations/refresh_pass.h"
@@ -11,9 +14,6 @@
 #include "platform/settings_store.h"
 #include "platform/tray_service.h"
 #include "shell/form1.h"
-#include "shell/hosts.h"
-#include "shell/program.h"
-#include "shell/settings_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +27,7 @@
 #include <memory>
 
 using namespace observations;
+using namespace core;
 
 namespace {
 
@@ -65,7 +66,7 @@ struct BenchWindows : UpdateEnvironment, RefreshEnvironment {
     void Change_Tip(QString &) override {}
     void ShowNews(const QString &, const QString &) override {}
     void Build_Site_URLs() override {
-        shell::ProgramVars &v = shell::Program::instance().vars;
+        core::ProgramVars &v = core::Program::instance().vars;
         for (int i = 0; i < 10; ++i) {
             v.SiteURL[i] = Places[i].second;
             v.SiteOK[i] = true;
@@ -89,7 +90,7 @@ struct BenchWindows : UpdateEnvironment, RefreshEnvironment {
     }
     bool EntrySelected(int) const override { return false; }
     LogOptions LogChoices() const override { return LogOptions(); }
-    void Option1_Click(int row) override { shell::Program::instance().vars.CurrentCity = row; }
+    void Option1_Click(int row) override { core::Program::instance().vars.CurrentCity = row; }
     void ShowInSmallWindows(int) override {}
     void SetCaption(const QString &) override {}
     void Display_Digital() override {}
@@ -106,7 +107,7 @@ struct Setting {
             qputenv(name, home.path().toUtf8());
         ready = server.loadMap(QStringLiteral(NUBICAST_FIXTURES) + "/../e2e/data/update.map") &&
                 server.start() != 0;
-        shell::Program &p = shell::Program::instance();
+        core::Program &p = core::Program::instance();
         p.proxy.Access = 2;
         p.proxy.Host = "127.0.0.1";
         p.proxy.Port = QString::number(server.port());
@@ -158,7 +159,7 @@ void BM_ParseAndRefresh(benchmark::State &state) {
     }
     BenchWindows windows;
     RNow_Click(windows); // the pages
-    shell::Program &p = shell::Program::instance();
+    core::Program &p = core::Program::instance();
     p.menu.IgnoreWarnings = true;
     p.menu.CheckAlternate = false;
     for (auto _ : state)
@@ -231,10 +232,10 @@ void BM_MainWindowMemoryOverUpdates(benchmark::State &state) {
     // The user's settings: the ten places, logged, through the fixture server.
     const QString data = QStringLiteral(NUBICAST_FIXTURES) + "/../e2e/data";
     const QString folder = setting().home.path() + "/nubicast";
-    shell::SettingsValues v;
-    v.versionCaption = shell::versionCaption();
+    core::SettingsValues v;
+    v.versionCaption = core::versionCaption();
     for (const auto &place : Places)
-        v.places << shell::SettingsPlace{place.first, true};
+        v.places << core::SettingsPlace{place.first, true};
     v.menu.Manual = true;
     v.menu.AllWeat = true;
     v.menu.CheckAlternate = true;
@@ -247,7 +248,7 @@ void BM_MainWindowMemoryOverUpdates(benchmark::State &state) {
         readFile(QStringLiteral(NUBICAST_FIXTURES) + "/../../share/nubicast/States_Cities.ovd");
     states.chop(states.size() - states.lastIndexOf("[END]"));
     states += readFile(data + "/extra_states.txt") + "[END]\r\n";
-    if (!writeFile(folder + "/Orva.ini", shell::formatSettingsFile(v)) ||
+    if (!writeFile(folder + "/Orva.ini", core::formatSettingsFile(v)) ||
         !writeFile(folder + "/States_Cities.ovd", states)) {
         state.SkipWithError("the settings could not be written");
         return;
@@ -293,6 +294,6 @@ int main(int argc, char **argv) {
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
-    shell::Program::release();
+    core::Program::release();
     return 0;
 }

@@ -4,10 +4,10 @@
 // Input: one flag byte (Keep Last, Celsius, a blank or filled row, the start position's
 // shift), then up to three texts separated by the byte 0x01: the page, the place name and
 // the station list.
-#include "observations/alternate_sites.h"
+#include "core/site_grid.h"
+#include "observations/alternate_stations.h"
 #include "observations/conditions_log.h"
 #include "observations/report_parser.h"
-#include "observations/site_grid.h"
 #include "observations/text_clean.h"
 #include "platform/legacy_text.h"
 
@@ -15,6 +15,7 @@
 #include <cstdint>
 
 using namespace observations;
+using namespace core;
 
 namespace {
 

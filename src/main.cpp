@@ -1,6 +1,6 @@
 // The program's entry: the application object, then the main window's start-up takes over.
+#include "core/program.h"
 #include "shell/form1.h"
-#include "shell/program.h"
 #include "version.h"
 
 #include <QApplication>
@@ -15,9 +15,8 @@ int main(int argc, char *argv[]) {
     {
         shell::Form1 main;
         // A second copy, or place data that cannot be read, ends the program at once.
-        if (main.Form_Load())
-            result = app.exec();
+        if (main.Form_Load()) result = app.exec();
     }
-    shell::Program::release();
+    core::Program::release();
     return result;
 }

@@ -1,10 +1,10 @@
 // UV bulletin and UV cells.
 #include "alerts/uv_index.h"
 
+#include "core/download.h"
+#include "core/hosts.h"
+#include "core/program.h"
 #include "platform/legacy_text.h"
-#include "shell/download.h"
-#include "shell/hosts.h"
-#include "shell/program.h"
 
 namespace alerts {
 
@@ -22,17 +22,17 @@ void InitCityNames() {
         "PORTLAND",      "PORTLAND",      "PROVIDENCE",   "RALEIGH",       "SALT LAKE CITY",
         "SAN FRANCISCO", "SAN JUAN",      "SEATTLE",      "SIOUX FALLS",   "ST.LOUIS",
         "TAMPA",         "WASHINGTON DC", "WICHITA"};
-    shell::ProgramVars &v = shell::Program::instance().vars;
+    core::ProgramVars &v = core::Program::instance().vars;
     for (int i = 0; i < 58; ++i)
         v.UVCityName[i] = QString::fromLatin1(names[i]);
 }
 
 void Get_UV_Index() {
-    shell::Program &p = shell::Program::instance();
+    core::Program &p = core::Program::instance();
     QString page;
     if (!p.Inet2.StillExecuting()) {
-        shell::Setup_Inet(p.Inet2);
-        page = p.Inet2.OpenURL("http://" + shell::hosts().UVHost + "/iwin/us/ultraviolet.html");
+        core::Setup_Inet(p.Inet2);
+        page = p.Inet2.OpenURL("http://" + core::hosts().UVHost + "/iwin/us/ultraviolet.html");
     }
     for (int i = 0; i < 58; ++i) {
         const QString &name = p.vars.UVCityName[i];
@@ -42,18 +42,18 @@ void Get_UV_Index() {
 }
 
 void Fill_UV(int row) {
-    shell::Program &p = shell::Program::instance();
-    const QString place = p.grid.cell(row, observations::Label2);
+    core::Program &p = core::Program::instance();
+    const QString place = p.grid.cell(row, core::Label2);
     for (int i = 0; i < 58; ++i) {
         const QString &name = p.vars.UVCityName[i];
         if (!name.isEmpty() && vb::InStr(place, name) > 0) {
             // The stored value is trimmed in the table itself.
             p.vars.UVCityValue[i] = vb::Trim(p.vars.UVCityValue[i]);
-            p.grid.setCell(row, observations::Label10, p.vars.UVCityValue[i]);
+            p.grid.setCell(row, core::Label10, p.vars.UVCityValue[i]);
             return;
         }
     }
-    p.grid.setCell(row, observations::Label10, "NR");
+    p.grid.setCell(row, core::Label10, "NR");
 }
 
 } // namespace alerts

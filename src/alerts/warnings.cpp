@@ -1,10 +1,10 @@
 // The severe-warnings check.
 #include "alerts/warnings.h"
 
+#include "core/download.h"
+#include "core/program.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
-#include "shell/download.h"
-#include "shell/program.h"
 
 namespace alerts {
 
@@ -16,8 +16,8 @@ QString warningsAddress(const QString &reportUrl) {
     return vb::Left(reportUrl, vb::InStrRev(reportUrl, "/")) + "allwarnings.html";
 }
 
-void examine(shell::Program &p, int row, const QString &page) {
-    observations::SiteGrid &grid = p.grid;
+void examine(core::Program &p, int row, const QString &page) {
+    core::SiteGrid &grid = p.grid;
     if (vb::InStr(vb::UCase(page), "NOT FOUND") > 0) {
         grid.setWarning(row, platform::ButtonFace);
         return;
@@ -27,7 +27,7 @@ void examine(shell::Program &p, int row, const QString &page) {
         return;
     }
     grid.setWarning(row, platform::Red);
-    const QString name = grid.cell(row, observations::Label2);
+    const QString name = grid.cell(row, core::Label2);
     bool named = vb::InStr(page, name) > 0;
     if (!named && vb::InStr(name, " ") > 0)
         named = vb::InStr(page, vb::Left(name, vb::InStr(name, " ") - 1)) > 0;
@@ -39,14 +39,14 @@ void examine(shell::Program &p, int row, const QString &page) {
 } // namespace
 
 void Clear_Warning_Cache() {
-    shell::ProgramVars &v = shell::Program::instance().vars;
+    core::ProgramVars &v = core::Program::instance().vars;
     v.WarnCacheURL.clear();
     v.WarnCachePage.clear();
     v.WarnCacheFailed = false;
 }
 
 void Check_Warnings(int row, int mode) {
-    shell::Program &p = shell::Program::instance();
+    core::Program &p = core::Program::instance();
     if (row < 0 || row > 9) return;
     // 1. a busy control leaves everything as it was
     if (p.Inet2.StillExecuting()) {
@@ -66,7 +66,7 @@ void Check_Warnings(int row, int mode) {
         if (url != p.vars.WarnCacheURL) {
             if (mode == 0) {
                 p.vars.WarnCacheURL = url;
-                shell::Setup_Inet(p.Inet2);
+                core::Setup_Inet(p.Inet2);
                 p.vars.WarnCachePage = p.Inet2.OpenURL(warningsAddress(url));
                 p.vars.WarnCacheFailed = p.Inet2.Failed();
             } else {

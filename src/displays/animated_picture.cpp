@@ -7,11 +7,11 @@
 
 namespace displays {
 
-AnimatedPicture::AnimatedPicture(Sky sky, QWidget *parent) : QWidget(parent), sky_(sky) {
+AnimatedPicture::AnimatedPicture(art::Sky sky, QWidget *parent) : QWidget(parent), sky_(sky) {
     connect(&timer_, &QTimer::timeout, this, &AnimatedPicture::tick);
 }
 
-void AnimatedPicture::setSky(Sky sky, bool night) {
+void AnimatedPicture::setSky(art::Sky sky, bool night) {
     if (sky == sky_ && night == night_) return;
     sky_ = sky;
     night_ = night;
@@ -72,7 +72,7 @@ const QPixmap &AnimatedPicture::frameImage() {
         image.setDevicePixelRatio(ratio);
         image.fill(ground_.isValid() ? ground_ : QColor(Qt::transparent));
         QPainter painter(&image);
-        paintSky(painter, QRectF(rect()), sky_, night_, double(frame_) / Frames);
+        art::paintSky(painter, QRectF(rect()), sky_, night_, double(frame_) / Frames);
     }
     return image;
 }

@@ -3,7 +3,7 @@
 // owner. It runs only while visible, so hidden animations cost nothing.
 #pragma once
 
-#include "displays/sky_painter.h"
+#include "art/sky_painter.h"
 
 #include <QPixmap>
 #include <QTimer>
@@ -17,10 +17,10 @@ class AnimatedPicture : public QWidget {
   public:
     static constexpr int Frames = 24;
 
-    AnimatedPicture(Sky sky, QWidget *parent = nullptr);
+    AnimatedPicture(art::Sky sky, QWidget *parent = nullptr);
 
-    Sky sky() const { return sky_; }
-    void setSky(Sky sky, bool night = false);
+    art::Sky sky() const { return sky_; }
+    void setSky(art::Sky sky, bool night = false);
     // Frame delay of the self-running animation; 0 leaves the pace to step().
     int frameDelay() const { return frameDelay_; }
     void setFrameDelay(int ms);
@@ -44,7 +44,7 @@ class AnimatedPicture : public QWidget {
     // Frames are drawn once and kept while the picture is shown.
     const QPixmap &frameImage();
 
-    Sky sky_;
+    art::Sky sky_;
     bool night_ = false;
     int frameDelay_ = 0;
     int frame_ = 0;

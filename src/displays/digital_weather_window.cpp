@@ -1,16 +1,16 @@
 // The Digital-Weather window.
 #include "displays/digital_weather_window.h"
 
+#include "art/tray_art.h"
+#include "core/program.h"
 #include "displays/display_state.h"
 #include "displays/glyph_bank.h"
 #include "displays/mini_weather_window.h"
-#include "displays/tray_art.h"
 #include "displays/window_place.h"
 #include "platform/colours.h"
 #include "platform/default_instance.h"
 #include "platform/legacy_text.h"
 #include "platform/window_geometry.h"
-#include "shell/program.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,14 +46,14 @@ const std::array<std::vector<CellPlace>, 7> &boxCells() {
     return boxes;
 }
 
-shell::Program &program() {
-    return shell::Program::instance();
+core::Program &program() {
+    return core::Program::instance();
 }
 MainWindowLink &link() {
     return DisplayState::instance().main();
 }
 int colourBase() {
-    return DisplayState::instance().DigitColor * glyph::PerSet;
+    return core::Program::instance().vars.DigitColor * glyph::PerSet;
 }
 } // namespace
 
@@ -72,7 +72,7 @@ bool WethWind::Unload() {
 
 WethWind::WethWind() : QWidget(nullptr) {
     setWindowTitle("Nubicast");
-    setWindowIcon(TrayArt::mainIcon());
+    setWindowIcon(art::TrayArt::mainIcon());
     buildControls();
 }
 
@@ -86,7 +86,7 @@ void WethWind::buildControls() {
     QFont small = font();
     small.setPixelSize(platform::toPixels(165));
 
-    Label1 = new FormLabel(QString(), this);
+    Label1 = new platform::FormLabel(QString(), this);
     Label1->setGeometry(platform::twipsRect(0, 30, 1995, 255));
     QFont bold = small;
     bold.setPixelSize(platform::toPixels(180));
@@ -96,20 +96,20 @@ void WethWind::buildControls() {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFitToWidth(true);
     Label1->setToolTip("Right Click for more Info");
-    connect(Label1, &FormLabel::mouseUp, this, &WethWind::Label1_MouseUp);
+    connect(Label1, &platform::FormLabel::mouseUp, this, &WethWind::Label1_MouseUp);
 
     Image6 = new QFrame(this);
     Image6->setGeometry(platform::twipsRect(150, 270, 600, 690));
     Image6->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image6->setStyleSheet("color: rgb(90, 100, 114);");
     for (int n = 1; n <= 13; ++n) {
-        Gif89a1[n] = new AnimatedPicture(skyOfAnimation(n), this);
+        Gif89a1[n] = new AnimatedPicture(art::skyOfAnimation(n), this);
         Gif89a1[n]->setGeometry(platform::twipsRect(180, 300, 540, 630));
         Gif89a1[n]->setGround(Panel);
         Gif89a1[n]->setFrameDelay(110);
         Gif89a1[n]->setVisible(n == 12);
     }
-    Gif89a2 = new AnimatedPicture(Sky::Anemometer, this);
+    Gif89a2 = new AnimatedPicture(art::Sky::Anemometer, this);
     Gif89a2->setGeometry(platform::twipsRect(1020, 300, 690, 630));
     Gif89a2->setGround(Panel);
     Gif89a2->setFrameDelay(2000);
@@ -125,7 +125,7 @@ void WethWind::buildControls() {
           CaptionPlace{5, "Direction", 930, 1620, 1095}, CaptionPlace{1, "Dew", 0, 2220, 855},
           CaptionPlace{4, "Pressure", 840, 2220, 1155},
           CaptionPlace{6, "Updated", 420, 2835, 1155}}) {
-        Label2[c.element] = new FormLabel(c.text, this);
+        Label2[c.element] = new platform::FormLabel(c.text, this);
         Label2[c.element]->setGeometry(platform::twipsRect(c.left, c.top, c.width, 255));
         Label2[c.element]->setFont(small);
         Label2[c.element]->setAlignment(Qt::AlignCenter);
@@ -134,18 +134,18 @@ void WethWind::buildControls() {
 
     buildBoxes();
 
-    Image1[MailCell] = new ImageBox(this);
+    Image1[MailCell] = new platform::ImageBox(this);
     Image1[MailCell]->setGeometry(platform::twipsRect(1500, 2835, 345, 300));
-    Image1[MailCell]->setPicture(TrayArt::mailFrame(1), 1);
+    Image1[MailCell]->setPicture(art::TrayArt::mailFrame(1), 1);
     Image1[MailCell]->setToolTip("You Have Mail");
     Image1[MailCell]->hide();
 
-    Image2 = new ImageBox(this);
+    Image2 = new platform::ImageBox(this);
     Image2->setGeometry(platform::twipsRect(120, 2895, 240, 240));
-    Image2->setPicture(TrayArt::warningIcon(15), 15);
+    Image2->setPicture(art::TrayArt::warningIcon(15), 15);
     Image2->setToolTip("Weather Warning!");
     Image2->hide();
-    connect(Image2, &ImageBox::clicked, this, &WethWind::Image2_Click);
+    connect(Image2, &platform::ImageBox::clicked, this, &WethWind::Image2_Click);
 
     Command1[4] = new QPushButton("<", this);
     Command1[4]->setGeometry(platform::twipsRect(0, 3180, 255, 255));
@@ -162,9 +162,9 @@ void WethWind::buildControls() {
         connect(Command1[index], &QPushButton::clicked, this,
                 [this, index] { Command1_Click(index); });
     }
-    for (ImageBox *cell : Image1)
+    for (platform::ImageBox *cell : Image1)
         if (cell)
-            connect(cell, &ImageBox::clicked, this, [this, cell] {
+            connect(cell, &platform::ImageBox::clicked, this, [this, cell] {
                 Image1_Click(int(std::find(Image1.begin(), Image1.end(), cell) - Image1.begin()));
             });
 
@@ -185,7 +185,7 @@ void WethWind::buildBoxes() {
             platform::twipsRect(boxes[n].left, boxes[n].top, boxes[n].width, 375));
         Picture1[n]->setStyleSheet("background: black;");
         for (const CellPlace &c : boxCells()[n]) {
-            Image1[c.cell] = new ImageBox(Picture1[n]);
+            Image1[c.cell] = new platform::ImageBox(Picture1[n]);
             Image1[c.cell]->setGeometry(platform::twipsRect(c.left, 0, c.width, 375));
             Image1[c.cell]->setGround(Qt::black);
         }
@@ -194,7 +194,7 @@ void WethWind::buildBoxes() {
 
 void WethWind::setCellPicture(int cell, int bankIndex) {
     if (cell < 0 || cell >= Cells || cell == MailCell || !Image1[cell]) return;
-    ImageBox *box = Image1[cell];
+    platform::ImageBox *box = Image1[cell];
     if (bankIndex < 0 || bankIndex >= glyph::Count) return;
     box->setPicture(GlyphBank::picture(bankIndex, box->size(), box->devicePixelRatioF()),
                     bankIndex);
@@ -249,7 +249,7 @@ void WethWind::Form_Unload() {
 
 void WethWind::Command1_Click(int index) {
     auto &vars = program().vars;
-    const observations::SiteGrid &grid = program().grid;
+    const core::SiteGrid &grid = program().grid;
     const int last = link().WatchListCount() - 1;
     if (index == 5) {
         if (vars.CurrentCity == 9 || vars.CurrentCity == last) {
@@ -257,11 +257,11 @@ void WethWind::Command1_Click(int index) {
             Command1[4]->setEnabled(true);
             return;
         }
-        if (grid.cell(vars.CurrentCity + 1, observations::Label2).isEmpty()) return;
+        if (grid.cell(vars.CurrentCity + 1, core::Label2).isEmpty()) return;
         moveRow(1);
     } else if (index == 4) {
         if (vars.CurrentCity <= 0) return;
-        if (grid.cell(vars.CurrentCity - 1, observations::Label2).isEmpty()) return;
+        if (grid.cell(vars.CurrentCity - 1, core::Label2).isEmpty()) return;
         moveRow(-1);
     }
 }

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "displays/animated_picture.h"
-#include "displays/form_label.h"
-#include "displays/image_box.h"
+#include "platform/form_label.h"
+#include "platform/image_box.h"
 #include "platform/timer_control.h"
 
 #include <QFrame>
@@ -52,16 +52,16 @@ class WethWind : public QWidget {
     void Timer1_Timer();
 
     // Controls.
-    FormLabel *Label1;                           // place name
-    std::array<AnimatedPicture *, 14> Gif89a1{}; // condition animations 1-13
-    AnimatedPicture *Gif89a2;                    // wind animation
-    QFrame *Image6;                              // frame around the condition animations
-    std::array<FormLabel *, 8> Label2{};         // captions; element 6 is the status line
-    std::array<QFrame *, 7> Picture1{};          // the black boxes of the cells
-    std::array<ImageBox *, Cells> Image1{};      // display cells and the mail picture
-    ImageBox *Image2;                            // warning picture
-    std::array<QPushButton *, 6> Command1{};     // 4 "<", 5 ">"
-    platform::TimerControl *Timer1;              // wind speed / gust alternation, 2 s
+    platform::FormLabel *Label1;                      // place name
+    std::array<AnimatedPicture *, 14> Gif89a1{};      // condition animations 1-13
+    AnimatedPicture *Gif89a2;                         // wind animation
+    QFrame *Image6;                                   // frame around the condition animations
+    std::array<platform::FormLabel *, 8> Label2{};    // captions; element 6 is the status line
+    std::array<QFrame *, 7> Picture1{};               // the black boxes of the cells
+    std::array<platform::ImageBox *, Cells> Image1{}; // display cells and the mail picture
+    platform::ImageBox *Image2;                       // warning picture
+    std::array<QPushButton *, 6> Command1{};          // 4 "<", 5 ">"
+    platform::TimerControl *Timer1;                   // wind speed / gust alternation, 2 s
 
   protected:
     bool event(QEvent *event) override;

@@ -30,8 +30,6 @@ class DisplayState {
     // The shell's answer to the last tray call.
     bool TrayResult = false;
 
-    // The digit colour set: 0 green, 1 red, 2 yellow, 3 cyan.
-    int16_t DigitColor = 0;
     // The digital window's wind texts, three characters each (gust empty when none), and
     // the phase of its wind/gust alternation.
     QString DigWindDir;

@@ -2,9 +2,10 @@
 #include "displays/mini_weather_window.h"
 
 #include "alerts/play_sound.h"
+#include "art/tray_art.h"
+#include "core/program.h"
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
-#include "displays/tray_art.h"
 #include "displays/tray_icons.h"
 #include "displays/tray_window_proc.h"
 #include "displays/window_place.h"
@@ -13,7 +14,6 @@
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/window_geometry.h"
-#include "shell/program.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,8 +38,8 @@ QFont pixelFont(const QFont &base, int px, bool bold = false) {
     return f;
 }
 
-shell::Program &program() {
-    return shell::Program::instance();
+core::Program &program() {
+    return core::Program::instance();
 }
 MainWindowLink &link() {
     return DisplayState::instance().main();
@@ -61,7 +61,7 @@ bool Weather::Unload() {
 
 Weather::Weather() : QWidget(nullptr) {
     setWindowTitle("Nubicast");
-    setWindowIcon(TrayArt::mainIcon());
+    setWindowIcon(art::TrayArt::mainIcon());
     buildControls();
 }
 
@@ -71,36 +71,36 @@ void Weather::buildControls() {
     const QFont base = font();
 
     for (int n = 0; n < 2; ++n) {
-        Gif89a1[n] = new AnimatedPicture(n == 0 ? Sky::Anemometer : Sky::Sunshine, this);
+        Gif89a1[n] = new AnimatedPicture(n == 0 ? art::Sky::Anemometer : art::Sky::Sunshine, this);
         place(Gif89a1[n], 6, 4, 40, 40);
         Gif89a1[n]->setGround(palette().color(QPalette::Window));
     }
     Gif89a1[1]->hide();
 
-    Temp = new FormLabel(QString(), this);
+    Temp = new platform::FormLabel(QString(), this);
     place(Temp, 1, 46, 50, 28);
     Temp->setFont(pixelFont(base, 21, true));
     Temp->setAlignment(Qt::AlignCenter);
     Temp->setFitToWidth(true);
 
-    Place = new FormLabel(QString(), this);
+    Place = new platform::FormLabel(QString(), this);
     place(Place, 52, 4, 150, 18);
     Place->setFont(pixelFont(base, 13, true));
     Place->setFitToWidth(true);
-    connect(Place, &FormLabel::mouseUp, this, &Weather::Place_MouseUp);
+    connect(Place, &platform::FormLabel::mouseUp, this, &Weather::Place_MouseUp);
 
-    Label1[0] = new FormLabel(QString(), this);
+    Label1[0] = new platform::FormLabel(QString(), this);
     place(Label1[0], 207, 7, 13, 13);
     Label1[0]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1[0]->setBackColor(platform::ButtonFace);
     Label1[0]->setToolTip("Weather warnings");
 
     struct Line {
-        FormLabel *&label;
+        platform::FormLabel *&label;
         int y;
     };
     for (const Line &line : {Line{Conditions, 23}, Line{DewPoint, 40}, Line{Wind, 57}}) {
-        line.label = new FormLabel(QString(), this);
+        line.label = new platform::FormLabel(QString(), this);
         place(line.label, 52, line.y, 174, 16);
         line.label->setFont(pixelFont(base, 12));
         line.label->setFitToWidth(true);
@@ -116,27 +116,27 @@ void Weather::buildControls() {
                 [this, index] { Command1_Click(index); });
     }
 
-    LastUp = new FormLabel(QString(), this);
+    LastUp = new platform::FormLabel(QString(), this);
     place(LastUp, 32, 82, 92, 18);
     LastUp->setFont(pixelFont(base, 11));
     LastUp->setFitToWidth(true);
 
-    Label2 = new FormLabel(QString(), this);
+    Label2 = new platform::FormLabel(QString(), this);
     place(Label2, 126, 82, 56, 18);
     Label2->setFont(pixelFont(base, 12, true));
     Label2->setForeColor(platform::Red);
     Label2->setFitToWidth(true);
-    connect(Label2, &FormLabel::clicked, this, &Weather::Label2_Click);
+    connect(Label2, &platform::FormLabel::clicked, this, &Weather::Label2_Click);
 
-    Image1[2] = new ImageBox(this);
+    Image1[2] = new platform::ImageBox(this);
     place(Image1[2], 183, 81, 20, 20);
     Image1[2]->setToolTip("You Have Mail");
     Image1[2]->hide();
-    connect(Image1[2], &ImageBox::clicked, this, [this] { Image1_Click(2); });
+    connect(Image1[2], &platform::ImageBox::clicked, this, [this] { Image1_Click(2); });
 
     // The main tray icon's picture, kept but not shown.
-    Image2 = new ImageBox(this);
-    Image2->setPicture(TrayArt::mainIcon());
+    Image2 = new platform::ImageBox(this);
+    Image2->setPicture(art::TrayArt::mainIcon());
     Image2->hide();
 
     Timer1 = new platform::TimerControl(25, true, this);
@@ -162,7 +162,7 @@ void Weather::Form_Load() {
 }
 
 void Weather::Add_Main_Icon() {
-    Add_Tray_Icon(MainIconId, "Nubicast", TrayArt::mainIcon());
+    Add_Tray_Icon(MainIconId, "Nubicast", art::TrayArt::mainIcon());
 }
 
 QString Weather::Tip_Text() const {
@@ -184,7 +184,7 @@ void Weather::Change_Tip(const QString &tip) {
 }
 
 void Weather::Add_Alert_Icon() {
-    Add_Tray_Icon(AlertIconId, "EMail Alert Active", TrayArt::alertIcon());
+    Add_Tray_Icon(AlertIconId, "EMail Alert Active", art::TrayArt::alertIcon());
 }
 
 void Weather::Delete_Alert_Icon() {
@@ -204,18 +204,18 @@ uint32_t Weather::Temp_Colour(const QString &temp, bool celsius) {
 }
 
 void Weather::Show_Row(int row) {
-    const observations::SiteGrid &grid = program().grid;
-    Place->setCaption(grid.cell(row, observations::Label2));
-    Conditions->setCaption(grid.cell(row, observations::Label3));
-    Temp->setCaption(grid.cell(row, observations::Label4));
-    DewPoint->setCaption(grid.cell(row, observations::Label9));
-    Wind->setCaption(grid.cell(row, observations::Label7));
+    const core::SiteGrid &grid = program().grid;
+    Place->setCaption(grid.cell(row, core::Label2));
+    Conditions->setCaption(grid.cell(row, core::Label3));
+    Temp->setCaption(grid.cell(row, core::Label4));
+    DewPoint->setCaption(grid.cell(row, core::Label9));
+    Wind->setCaption(grid.cell(row, core::Label7));
     Temp->setForeColor(Temp_Colour(Temp->Caption(), program().vars.Celsius));
 }
 
 void Weather::Command1_Click(int index) {
     auto &vars = program().vars;
-    const observations::SiteGrid &grid = program().grid;
+    const core::SiteGrid &grid = program().grid;
     const int last = link().WatchListCount() - 1;
     // 1. Step to the next or previous row, when there is one with a place.
     if (index == 5) {
@@ -224,11 +224,11 @@ void Weather::Command1_Click(int index) {
             Command1[4]->show();
             return;
         }
-        if (grid.cell(vars.CurrentCity + 1, observations::Label2).isEmpty()) return;
+        if (grid.cell(vars.CurrentCity + 1, core::Label2).isEmpty()) return;
         vars.CurrentCity += 1;
     } else if (index == 4) {
         if (vars.CurrentCity <= 0) return;
-        if (grid.cell(vars.CurrentCity - 1, observations::Label2).isEmpty()) return;
+        if (grid.cell(vars.CurrentCity - 1, core::Label2).isEmpty()) return;
         vars.CurrentCity -= 1;
     } else {
         return;
@@ -353,8 +353,8 @@ void Weather::alertMail() {
         MailFrame = 0;
         MailCycle += 1;
     }
-    Image1[2]->setPicture(TrayArt::mailFrame(MailFrame), MailFrame);
-    Show_Mail_Tray_Icon(TrayArt::mailFrame(MailFrame));
+    Image1[2]->setPicture(art::TrayArt::mailFrame(MailFrame), MailFrame);
+    Show_Mail_Tray_Icon(art::TrayArt::mailFrame(MailFrame));
     // 5. The mail sound, once.
     if (MailOnce == -1) {
         MailOnce = 0;
@@ -368,7 +368,7 @@ void Weather::alertMail() {
     if (MailCycle >= 5) {
         MailFrame = 0;
         MailCycle = 0;
-        Image1[2]->setPicture(TrayArt::mailFrame(1), 1);
+        Image1[2]->setPicture(art::TrayArt::mailFrame(1), 1);
         link().Option1_Click(program().vars.CurrentCity);
         NewMail = 0;
         QCoreApplication::processEvents();
@@ -396,15 +396,15 @@ void Weather::alertTrayIcon() {
     // 2. The warning icon, blinking between its two pictures when asked.
     if (s.WarnActive) {
         if (!s.WarnIconShown) {
-            Add_Tray_Icon(WarningIconId, "Weather Warning!", TrayArt::warningIcon(14));
+            Add_Tray_Icon(WarningIconId, "Weather Warning!", art::TrayArt::warningIcon(14));
             s.WarnBlinkPhase = 0;
             s.WarnIconShown = true;
         }
         if (link().WarnBlink() && s.WarnBlinkPhase != 0) {
-            Set_Tray_Icon(WarningIconId, TrayArt::warningIcon(14));
+            Set_Tray_Icon(WarningIconId, art::TrayArt::warningIcon(14));
             s.WarnBlinkPhase = 0;
         } else {
-            Set_Tray_Icon(WarningIconId, TrayArt::warningIcon(15));
+            Set_Tray_Icon(WarningIconId, art::TrayArt::warningIcon(15));
             s.WarnBlinkPhase = 1;
         }
         return;

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "displays/animated_picture.h"
-#include "displays/form_label.h"
-#include "displays/image_box.h"
+#include "platform/form_label.h"
+#include "platform/image_box.h"
 #include "platform/timer_control.h"
 
 #include <QPushButton>
@@ -56,20 +56,20 @@ class Weather : public QWidget {
     void Timer2_Timer();
 
     // Controls.
-    FormLabel *Place;
-    FormLabel *Conditions;
-    FormLabel *Temp;
-    FormLabel *DewPoint; // shows the remarks column
-    FormLabel *Wind;
-    FormLabel *LastUp;
-    std::array<FormLabel *, 1> Label1{};        // element 0: the warning indicator
-    FormLabel *Label2;                          // "Warning!" while a warning is unacknowledged
-    std::array<ImageBox *, 3> Image1{};         // element 2: the new-mail picture
-    ImageBox *Image2;                           // the main tray icon's picture
-    std::array<AnimatedPicture *, 2> Gif89a1{}; // 0 anemometer, 1 sunshine
-    std::array<QPushButton *, 6> Command1{};    // 4 "<", 5 ">"
-    platform::TimerControl *Timer1;             // condition animation, 25 ms
-    platform::TimerControl *Timer2;             // alert indication cycle, 500 ms
+    platform::FormLabel *Place;
+    platform::FormLabel *Conditions;
+    platform::FormLabel *Temp;
+    platform::FormLabel *DewPoint; // shows the remarks column
+    platform::FormLabel *Wind;
+    platform::FormLabel *LastUp;
+    std::array<platform::FormLabel *, 1> Label1{}; // element 0: the warning indicator
+    platform::FormLabel *Label2;                   // "Warning!" while a warning is unacknowledged
+    std::array<platform::ImageBox *, 3> Image1{};  // element 2: the new-mail picture
+    platform::ImageBox *Image2;                    // the main tray icon's picture
+    std::array<AnimatedPicture *, 2> Gif89a1{};    // 0 anemometer, 1 sunshine
+    std::array<QPushButton *, 6> Command1{};       // 4 "<", 5 ">"
+    platform::TimerControl *Timer1;                // condition animation, 25 ms
+    platform::TimerControl *Timer2;                // alert indication cycle, 500 ms
 
     // New mail announced (-1) and its sound still to play (-1).
     int16_t NewMail = 0;

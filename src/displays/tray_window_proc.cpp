@@ -1,13 +1,13 @@
 // What the tray's mouse actions do.
 #include "displays/tray_window_proc.h"
 
+#include "core/program.h"
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
 #include "displays/mini_weather_window.h"
 #include "displays/tray_icons.h"
 #include "platform/tray_service.h"
 #include "platform/window_geometry.h"
-#include "shell/program.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -55,7 +55,7 @@ void restoreWindow() {
             return;
         }
     }
-    switch (shell::Program::instance().vars.DisplayWindow) {
+    switch (core::Program::instance().vars.DisplayWindow) {
     case 1:
         if (main) {
             main->showNormal();
@@ -90,7 +90,7 @@ void trayMenu(const QPoint &pos) {
 // Icon 2, left double-click: every watched row's warning is acknowledged.
 void acknowledgeAll() {
     const int last = std::min(DisplayState::instance().main().WatchListCount() - 1, 9);
-    auto &vars = shell::Program::instance().vars;
+    auto &vars = core::Program::instance().vars;
     for (int row = 0; row <= last; ++row) {
         vars.WarnPending[row] = 0;
         vars.WarnSoundPending[row] = 0;
@@ -124,7 +124,7 @@ bool Window_Hooked() {
 
 void Tray_Window_Proc(int id, TrayMouse mouse, const QPoint &pos) {
     // 1-2. Unhooked, or the main window still loading: nothing.
-    if (!Window_Hooked() || shell::Program::instance().vars.Loading != 0) return;
+    if (!Window_Hooked() || core::Program::instance().vars.Loading != 0) return;
     // 4. The main icon.
     if (id == MainIconId) {
         if (mouse == TrayMouse::LeftDoubleClick) restoreWindow();

@@ -1,13 +1,13 @@
 // The about window.
 #include "info/about_window.h"
 
-#include "displays/sky_painter.h"
-#include "displays/tray_art.h"
+#include "art/sky_painter.h"
+#include "art/tray_art.h"
+#include "core/hosts.h"
 #include "platform/default_instance.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
 #include "platform/window_geometry.h"
-#include "shell/hosts.h"
 #include "version.h"
 
 #include <QCloseEvent>
@@ -35,7 +35,7 @@ QPixmap skyPicture() {
     QPixmap picture(192, 192);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    displays::paintSky(painter, QRectF(picture.rect()), displays::Sky::Showers);
+    art::paintSky(painter, QRectF(picture.rect()), art::Sky::Showers);
     return picture;
 }
 } // namespace
@@ -65,24 +65,24 @@ void frmAbout::Show_Splash(int intervalMs) {
 
 frmAbout::frmAbout() : QWidget(nullptr) {
     setWindowTitle(DesignCaption);
-    setWindowIcon(displays::TrayArt::mainIcon());
+    setWindowIcon(art::TrayArt::mainIcon());
     setFixedSize(platform::twipsRect(0, 0, 372 * 15, 196 * 15).size());
 
-    picIcon = new displays::ImageBox(this);
+    picIcon = new platform::ImageBox(this);
     place(picIcon, 16, 16, 40, 40);
-    picIcon->setPicture(displays::TrayArt::mainIcon());
+    picIcon->setPicture(art::TrayArt::mainIcon());
 
-    lblTitle = new displays::FormLabel("Nubicast", this);
+    lblTitle = new platform::FormLabel("Nubicast", this);
     place(lblTitle, 70, 14, 180, 30);
     QFont title = font();
     title.setPixelSize(platform::toPixels(24 * 15));
     title.setBold(true);
     lblTitle->setFont(title);
 
-    lblVersion = new displays::FormLabel("Version", this);
+    lblVersion = new platform::FormLabel("Version", this);
     place(lblVersion, 72, 46, 180, 20);
 
-    Label4 = new displays::FormLabel(shell::hosts().MakerURL(QString()), this);
+    Label4 = new platform::FormLabel(core::hosts().MakerURL(QString()), this);
     place(Label4, 72, 72, 190, 20);
     Label4->setFitToWidth(true);
     Label4->setForeColor(0xCC6600); // link blue
@@ -90,9 +90,9 @@ frmAbout::frmAbout() : QWidget(nullptr) {
     link.setUnderline(true);
     Label4->setFont(link);
     Label4->setCursor(Qt::PointingHandCursor);
-    connect(Label4, &displays::FormLabel::clicked, this, &frmAbout::Label4_Click);
+    connect(Label4, &platform::FormLabel::clicked, this, &frmAbout::Label4_Click);
 
-    Image1 = new displays::ImageBox(this);
+    Image1 = new platform::ImageBox(this);
     place(Image1, 268, 12, 92, 92);
     Image1->setPicture(skyPicture());
 

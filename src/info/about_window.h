@@ -2,8 +2,8 @@
 // with "OK" and "Sys-Info". The start-up also shows it for three seconds as the splash.
 #pragma once
 
-#include "displays/form_label.h"
-#include "displays/image_box.h"
+#include "platform/form_label.h"
+#include "platform/image_box.h"
 #include "platform/timer_control.h"
 
 #include <QPushButton>
@@ -36,11 +36,11 @@ class frmAbout : public QWidget {
     void Label4_Click();
     void Timer1_Timer();
 
-    displays::FormLabel *lblTitle;
-    displays::FormLabel *lblVersion;
-    displays::FormLabel *Label4; // the maker's web address
-    displays::ImageBox *picIcon;
-    displays::ImageBox *Image1;
+    platform::FormLabel *lblTitle;
+    platform::FormLabel *lblVersion;
+    platform::FormLabel *Label4; // the maker's web address
+    platform::ImageBox *picIcon;
+    platform::ImageBox *Image1;
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
     platform::TimerControl *Timer1;

@@ -1,7 +1,7 @@
 // The conditions log writer: record layout, file naming and appending.
 #include "observations/conditions_log.h"
 
-#include "observations/site_grid.h"
+#include "core/site_grid.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,14 +22,14 @@ Record takeRecord(const SiteGrid &grid, int row, const QString &entry, const QDa
     return Record{entry,
                   now.toString("MM-dd-yyyy"),
                   now.toString("HH:mm:ss"),
-                  grid.cell(row, Label3),
-                  grid.cell(row, Label4),
-                  grid.cell(row, Label5),
-                  grid.cell(row, Label6),
-                  grid.cell(row, Label7),
-                  grid.cell(row, Label8),
-                  grid.cell(row, Label9),
-                  grid.cell(row, Label10)};
+                  grid.cell(row, core::Label3),
+                  grid.cell(row, core::Label4),
+                  grid.cell(row, core::Label5),
+                  grid.cell(row, core::Label6),
+                  grid.cell(row, core::Label7),
+                  grid.cell(row, core::Label8),
+                  grid.cell(row, core::Label9),
+                  grid.cell(row, core::Label10)};
 }
 
 QString shortLine(const Record &r) {
@@ -91,12 +91,12 @@ bool Write_Conditions_Log(const SiteGrid &grid, int row, const QString &entry,
                           const LogOptions &options, bool celsius, const QString &logFolder,
                           const QDateTime &now) {
     // 1. Only a selected entry is logged, and only with logging on.
-    if (!options.On || !options.Selected || !SiteGrid::valid(row, Label2)) return false;
+    if (!options.On || !options.Selected || !SiteGrid::valid(row, core::Label2)) return false;
     // 2. The record.
     const Record record = takeRecord(grid, row, entry, now);
     // 3. The file.
-    const QString name =
-        options.SeparateFiles ? Log_File_Name(grid.cell(row, Label2)) : QString(SharedLogName);
+    const QString name = options.SeparateFiles ? Log_File_Name(grid.cell(row, core::Label2))
+                                               : QString(SharedLogName);
     // 4. The folder.
     if (!QDir().mkpath(logFolder)) return false;
     // 5-7. Append the short line or the long block.

@@ -5,9 +5,13 @@
 #include <QDateTime>
 #include <QString>
 
+namespace core {
+class SiteGrid;
+}
+
 namespace observations {
 
-class SiteGrid;
+using core::SiteGrid;
 
 // The options dialog's "Conditions Log" choices for one row.
 struct LogOptions {

@@ -1,7 +1,7 @@
 // Cell formatters and unit conversions.
 #include "observations/formatters.h"
 
-#include "observations/site_grid.h"
+#include "core/site_grid.h"
 #include "platform/legacy_text.h"
 
 #include <cmath>
@@ -64,12 +64,12 @@ void Format_Wind(QString &text, int row, SiteGrid &grid) {
     const QString letters = directionLetters(direction);
     const double knots = vb::Val(speed);
     if (knots == 0) {
-        grid.setCell(row, Label7, "CALM");
+        grid.setCell(row, core::Label7, "CALM");
         return;
     }
     QString mph = vb::Str(knots * KnotsToMph);
     Trim_Blanks(mph);
-    grid.setCell(row, Label7, letters + vb::Format(vb::Val(mph), u"###"));
+    grid.setCell(row, core::Label7, letters + vb::Format(vb::Val(mph), u"###"));
 }
 
 QString Calc_Humidity(const QString &temperature, const QString &dewPoint, bool celsius) {
@@ -90,7 +90,7 @@ QString Calc_Humidity(const QString &temperature, const QString &dewPoint, bool 
 }
 
 void Calc_Humidity(QString &target, const SiteGrid &grid, int row, bool celsius) {
-    target = Calc_Humidity(grid.cell(row, Label4), grid.cell(row, Label5), celsius);
+    target = Calc_Humidity(grid.cell(row, core::Label4), grid.cell(row, core::Label5), celsius);
 }
 
 void Format_Pressure(QString &caption) {

@@ -5,9 +5,13 @@
 
 #include <QString>
 
+namespace core {
+class SiteGrid;
+}
+
 namespace observations {
 
-class SiteGrid;
+using core::SiteGrid;
 
 // Writes Label7(row) from a decoded wind text "<degrees> AT <knots>" (e.g. "230 AT 12").
 void Format_Wind(QString &text, int row, SiteGrid &grid);

@@ -1,7 +1,7 @@
 // Grid colours.
 #include "observations/grid_colours.h"
 
-#include "observations/site_grid.h"
+#include "core/site_grid.h"
 
 namespace observations {
 

@@ -3,9 +3,13 @@
 
 #include <cstdint>
 
+namespace core {
+class SiteGrid;
+}
+
 namespace observations {
 
-class SiteGrid;
+using core::SiteGrid;
 
 // Sets the text colour of Label2 to Label10 of all ten rows; returns true.
 bool Color_Grid_Text(SiteGrid &grid, uint32_t colour);

@@ -3,17 +3,17 @@
 
 #include "alerts/uv_index.h"
 #include "alerts/warnings.h"
-#include "observations/alternate_sites.h"
+#include "core/download.h"
+#include "core/hosts.h"
+#include "core/program.h"
+#include "core/site_grid.h"
+#include "core/transfer_status.h"
+#include "observations/alternate_stations.h"
 #include "observations/report_parser.h"
-#include "observations/site_grid.h"
 #include "observations/text_clean.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
-#include "shell/download.h"
-#include "shell/hosts.h"
-#include "shell/program.h"
-#include "shell/transfer_status.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -22,8 +22,8 @@
 namespace observations {
 
 namespace {
-shell::Program &program() {
-    return shell::Program::instance();
+core::Program &program() {
+    return core::Program::instance();
 }
 
 // Runs one step of the pass; a step that fails is skipped and the pass goes on.
@@ -59,14 +59,14 @@ void placeCell(Row &r, SiteGrid &grid) {
     const long long d = vb::InStr(r.entry, "-");
     r.city = vb::Mid(r.entry, d + 2);
     const QString caption = vb::UCase(r.city);
-    grid.setCell(r.i, Label2, caption);
+    grid.setCell(r.i, core::Label2, caption);
     guarded([&] { grid.setTip(r.i, caption + ", " + vb::Left(r.entry, d - 1)); });
 }
 
 // 7. a roundup page is searched from the state's first zone header ("NYZ"); 0: from the
 // first character
 long long searchStart(const QString &url, const QString &page) {
-    const QString roundup = shell::hosts().RoundupBase();
+    const QString roundup = core::hosts().RoundupBase();
     const long long at = vb::InStr(url, roundup);
     if (at == 0) return 0;
     return vb::InStr(page, vb::UCase(vb::Mid(url, at + vb::Len(roundup), 2) + "z"));
@@ -74,14 +74,14 @@ long long searchStart(const QString &url, const QString &page) {
 
 // 5. to 10.: the row's place in its page, the report line cut out and parsed.
 Outcome workRow(Row &r, const ParseOptions &options) {
-    shell::Program &p = program();
+    core::Program &p = program();
     SiteGrid &grid = p.grid;
-    const shell::Hosts &h = shell::hosts();
+    const core::Hosts &h = core::hosts();
     // 5.
     placeCell(r, grid);
     // 6. an empty page keeps a filled row
     QString page = p.vars.SiteText[r.i];
-    if (page.isEmpty() && !grid.cell(r.i, Label4).isEmpty()) return Outcome::Kept;
+    if (page.isEmpty() && !grid.cell(r.i, core::Label4).isEmpty()) return Outcome::Kept;
     // 7.
     long long start = searchStart(r.url, page);
     while (true) {
@@ -123,31 +123,31 @@ Outcome workRow(Row &r, const ParseOptions &options) {
 }
 
 void makeMissing(SiteGrid &grid, int row) {
-    grid.setCell(row, Label3, "NOT AVBL");
-    for (int label = Label4; label <= Label9; ++label)
+    grid.setCell(row, core::Label3, "NOT AVBL");
+    for (int label = core::Label4; label <= core::Label9; ++label)
         grid.setCell(row, label, QString());
-    grid.setCell(row, Label10, "NR");
+    grid.setCell(row, core::Label10, "NR");
 }
 
 // 11. a place not found is missing, unless Keep Last holds the row's last report (the
 // place cell and the entry's city are compared without regard to case)
 void notFound(const Row &r) {
-    shell::Program &p = program();
+    core::Program &p = program();
     SiteGrid &grid = p.grid;
-    const bool keep = p.vars.KeepLast && !grid.cell(r.i, Label3).isEmpty() &&
-                      grid.cell(r.i, Label2).compare(r.city, Qt::CaseInsensitive) == 0;
+    const bool keep = p.vars.KeepLast && !grid.cell(r.i, core::Label3).isEmpty() &&
+                      grid.cell(r.i, core::Label2).compare(r.city, Qt::CaseInsensitive) == 0;
     if (!keep) makeMissing(grid, r.i);
 }
 
 // 12. the UV cell and the warning indicator (none for decoded observations)
 void uvAndWarnings(const Row &r) {
-    shell::Program &p = program();
-    if (r.url.contains(shell::hosts().DecodedObsHost)) return;
+    core::Program &p = program();
+    if (r.url.contains(core::hosts().DecodedObsHost)) return;
     guarded([&] {
         if (!p.menu.IgnoreUV)
             alerts::Fill_UV(r.i);
         else
-            p.grid.setCell(r.i, Label10, "NR");
+            p.grid.setCell(r.i, core::Label10, "NR");
     });
     guarded([&] {
         if (!p.menu.IgnoreWarnings)
@@ -160,9 +160,9 @@ void uvAndWarnings(const Row &r) {
 // 13. the state's alternate observation file, once per row and pass; true when the row
 // is to be worked again
 bool refetch(Row &r) {
-    shell::Program &p = program();
-    const shell::Hosts &h = shell::hosts();
-    if (!p.menu.CheckAlternate || r.retried || !p.grid.cell(r.i, Label3).contains("NOT AVBL"))
+    core::Program &p = program();
+    const core::Hosts &h = core::hosts();
+    if (!p.menu.CheckAlternate || r.retried || !p.grid.cell(r.i, core::Label3).contains("NOT AVBL"))
         return false;
     r.retried = true;
     if (r.url.contains(h.HawaiiHost) || r.url.contains(h.WorldObsHost + "/") ||
@@ -172,7 +172,7 @@ bool refetch(Row &r) {
     if (vb::Len(r.url) < 14) return false;
     QCoreApplication::processEvents();
     const QString state = vb::UCase(vb::Mid(r.url, vb::Len(r.url) - 13, 2));
-    shell::Setup_Inet(p.Inet2);
+    core::Setup_Inet(p.Inet2);
     const QString page = p.Inet2.OpenURL(h.AltObsBase() + state + ".OBS");
     // A failed re-fetch leaves the row's page as it was.
     if (!p.Inet2.Failed()) p.vars.SiteText[r.i] = page;
@@ -183,8 +183,8 @@ bool refetch(Row &r) {
 // 4. to 16. for one row.
 void refreshRow(RefreshEnvironment &env, Row &r, const ParseOptions &options,
                 const LogOptions &logChoices) {
-    shell::Program &p = program();
-    shell::ProgramVars &v = p.vars;
+    core::Program &p = program();
+    core::ProgramVars &v = p.vars;
     SiteGrid &grid = p.grid;
     // 4.
     grid.setWarning(r.i, platform::ButtonFace);
@@ -205,13 +205,13 @@ void refreshRow(RefreshEnvironment &env, Row &r, const ParseOptions &options,
     }
     // 14. alternate stations for a row still missing
     guarded([&] {
-        if (grid.cell(r.i, Label3).contains("NOT AVBL"))
+        if (grid.cell(r.i, core::Label3).contains("NOT AVBL"))
             Find_Alternate_Site(grid, r.i, v.RoundupText, v.Celsius,
                                 platform::ProgramFolder::file(AlternateListName));
     });
     // 15.
-    if (r.retried && grid.cell(r.i, Label9).isEmpty())
-        grid.setCell(r.i, Label9, "Alt. Site Checked");
+    if (r.retried && grid.cell(r.i, core::Label9).isEmpty())
+        grid.setCell(r.i, core::Label9, "Alt. Site Checked");
     // 16.
     guarded([&] {
         LogOptions log = logChoices;
@@ -223,7 +223,7 @@ void refreshRow(RefreshEnvironment &env, Row &r, const ParseOptions &options,
 } // namespace
 
 QString Source_Code(const QString &url) {
-    const shell::Hosts &h = shell::hosts();
+    const core::Hosts &h = core::hosts();
     if (url.contains("/ak/")) return "AK";
     if (url.contains(h.HawaiiHost)) return "HI";
     if (url.contains(h.WorldObsHost + "/")) return "W1";
@@ -234,8 +234,8 @@ QString Source_Code(const QString &url) {
 }
 
 void Update_Sites(RefreshEnvironment &env) {
-    shell::Program &p = program();
-    shell::ProgramVars &v = p.vars;
+    core::Program &p = program();
+    core::ProgramVars &v = p.vars;
     SiteGrid &grid = p.grid;
     QStringList list;
     guarded([&] { list = env.WatchList(); });
@@ -267,7 +267,7 @@ void Update_Sites(RefreshEnvironment &env) {
     });
     guarded([&] { env.ShowInSmallWindows(v.CurrentCity); });
     guarded([&] { env.Option1_Click(v.CurrentCity); });
-    if (p.status.panel(1) == shell::status_text::Recovering) p.status.setPanel(1, QString());
+    if (p.status.panel(1) == core::status_text::Recovering) p.status.setPanel(1, QString());
     guarded([&] { env.Display_Digital(); });
 }
 

@@ -1,8 +1,8 @@
 // The report parser: seven source layouts, the not-available test and the fault recovery.
 #include "observations/report_parser.h"
 
+#include "core/site_grid.h"
 #include "observations/formatters.h"
-#include "observations/site_grid.h"
 #include "platform/legacy_text.h"
 
 #include <cstdint>
@@ -134,14 +134,14 @@ bool SiteLineParse::reportNotAvailable() const {
 
 // Keep Last holds a row that shows something; otherwise the row becomes not available.
 void SiteLineParse::notAvailable() {
-    if (options_.KeepLast && !cell(Label3).isEmpty()) throw Finished{};
+    if (options_.KeepLast && !cell(core::Label3).isEmpty()) throw Finished{};
     notAvailableRow();
     throw Finished{};
 }
 
 void SiteLineParse::notAvailableRow() {
-    put(Label3, "NOT AVBL");
-    for (int label = Label4; label <= Label10; ++label)
+    put(core::Label3, "NOT AVBL");
+    for (int label = core::Label4; label <= core::Label10; ++label)
         put(label, QString());
 }
 
@@ -236,163 +236,164 @@ void SiteLineParse::celsiusPressure(int label) {
 void SiteLineParse::layoutNA() {
     for (int added = 0; added < 15 && vb::Mid(line_, 15, 1) != " "; ++added)
         line_.prepend(' ');
-    fixedField(15, 1, Label3, 9);
-    trim(Label3);
-    fixedField(9, 2, Label4, 5);
-    trim(Label4);
-    celsiusTemp(Label4);
-    fixedField(5, 3, Label5, 5);
-    trim(Label5);
-    celsiusTemp(Label5);
-    fixedField(5, 4, Label6, 4);
-    trim(Label6);
-    fixedField(4, 5, Label7, 9);
-    trim(Label7);
-    celsiusSpeed(Label7);
-    fixedField(9, 6, Label8, 8);
-    celsiusPressure(Label8);
-    trim(Label8);
+    fixedField(15, 1, core::Label3, 9);
+    trim(core::Label3);
+    fixedField(9, 2, core::Label4, 5);
+    trim(core::Label4);
+    celsiusTemp(core::Label4);
+    fixedField(5, 3, core::Label5, 5);
+    trim(core::Label5);
+    celsiusTemp(core::Label5);
+    fixedField(5, 4, core::Label6, 4);
+    trim(core::Label6);
+    fixedField(4, 5, core::Label7, 9);
+    trim(core::Label7);
+    celsiusSpeed(core::Label7);
+    fixedField(9, 6, core::Label8, 8);
+    celsiusPressure(core::Label8);
+    trim(core::Label8);
     cutToRemarks(8);
-    fixedField(0, 7, Label9, Rest);
-    trim(Label9);
+    fixedField(0, 7, core::Label9, Rest);
+    trim(core::Label9);
 }
 
 void SiteLineParse::layoutAK() {
-    fixedField(16, 1, Label3, 18);
-    trim(Label3);
-    fixedField(17, 2, Label4, 4);
-    trim(Label4);
-    celsiusTemp(Label4);
+    fixedField(16, 1, core::Label3, 18);
+    trim(core::Label3);
+    fixedField(17, 2, core::Label4, 4);
+    trim(core::Label4);
+    celsiusTemp(core::Label4);
     step([&] { cut(4); });
-    field(3, Label5);
-    step([&] { put(Label5, "N/A"); });
-    fixedField(0, 4, Label6, 5);
-    trim(Label6);
-    fixedField(5, 5, Label7, 10);
-    trim(Label7);
-    celsiusSpeed(Label7);
-    fixedField(10, 6, Label8, 9);
-    celsiusPressure(Label8);
-    trim(Label8);
+    field(3, core::Label5);
+    step([&] { put(core::Label5, "N/A"); });
+    fixedField(0, 4, core::Label6, 5);
+    trim(core::Label6);
+    fixedField(5, 5, core::Label7, 10);
+    trim(core::Label7);
+    celsiusSpeed(core::Label7);
+    fixedField(10, 6, core::Label8, 9);
+    celsiusPressure(core::Label8);
+    trim(core::Label8);
     // Remarks: wind chill and visibility. A field that ends inside the wind chill keeps it
     // and shows no visibility.
     cutToRemarks(9);
-    field(7, Label9);
+    field(7, core::Label9);
     line_ = vb::LTrim(line_);
-    step([&] { put(Label9, "W/C " + take(3)); });
+    step([&] { put(core::Label9, "W/C " + take(3)); });
     line_ = vb::Mid(line_, 4);
-    step([&] { put(Label9, cell(Label9) + "  Vis" + line_); });
-    trim(Label9);
+    step([&] { put(core::Label9, cell(core::Label9) + "  Vis" + line_); });
+    trim(core::Label9);
 }
 
 // The Hawaii fields come as sky, remarks, temperature, dew point, humidity, wind,
 // pressure; the wind column is dropped unread.
 void SiteLineParse::layoutHI() {
-    fixedField(18, 1, Label3, 14);
-    trim(Label3);
+    fixedField(18, 1, core::Label3, 14);
+    trim(core::Label3);
     step([&] { skyRewrite(); });
-    fixedField(14, 2, Label9, 16);
-    trim(Label9);
-    fixedField(16, 3, Label4, 4);
-    trim(Label4);
-    celsiusTemp(Label4);
-    fixedField(4, 4, Label5, 3);
-    trim(Label5);
-    celsiusTemp(Label5);
-    fixedField(3, 5, Label6, 3);
-    trim(Label6);
+    fixedField(14, 2, core::Label9, 16);
+    trim(core::Label9);
+    fixedField(16, 3, core::Label4, 4);
+    trim(core::Label4);
+    celsiusTemp(core::Label4);
+    fixedField(4, 4, core::Label5, 3);
+    trim(core::Label5);
+    celsiusTemp(core::Label5);
+    fixedField(3, 5, core::Label6, 3);
+    trim(core::Label6);
     step([&] { cut(3); });
-    field(6, Label7);
-    step([&] { put(Label7, "NR"); });
-    fixedField(8, 7, Label8, Rest);
-    celsiusPressure(Label8);
-    trim(Label8);
+    field(6, core::Label7);
+    step([&] { put(core::Label7, "NR"); });
+    fixedField(8, 7, core::Label8, Rest);
+    celsiusPressure(core::Label8);
+    trim(core::Label8);
 }
 
 // MOSTLY CLOUDY gives MOCLOUDY, PARTLY SUNNY gives PTSUNNY.
 void SiteLineParse::skyRewrite() {
-    const QString sky = cell(Label3);
+    const QString sky = cell(core::Label3);
     const QString first = vb::Left(sky, 6);
     if (first == "MOSTLY")
-        put(Label3, "MO" + vb::Right(sky, vb::Len(sky) - 7));
+        put(core::Label3, "MO" + vb::Right(sky, vb::Len(sky) - 7));
     else if (first == "PARTLY")
-        put(Label3, "PT" + vb::Right(sky, vb::Len(sky) - 7));
+        put(core::Label3, "PT" + vb::Right(sky, vb::Len(sky) - 7));
 }
 
 // ---- decoded observations and the world sources ----------------------------------------
 
 void SiteLineParse::layoutCA() {
     if (vb::Len(line_) > 97) line_ = vb::Left(line_, 97);
-    fixedField(16, NoOrdinal, Label4, 5);
-    trim(Label4);
-    celsiusTemp(Label4);
-    fixedField(4, NoOrdinal, Label5, 4);
-    trim(Label5);
-    celsiusTemp(Label5);
-    field(NoOrdinal, Label6);
-    edit(Label6, [&](QString &text) { Calc_Humidity(text, grid_, row_, options_.Celsius); });
+    fixedField(16, NoOrdinal, core::Label4, 5);
+    trim(core::Label4);
+    celsiusTemp(core::Label4);
+    fixedField(4, NoOrdinal, core::Label5, 4);
+    trim(core::Label5);
+    celsiusTemp(core::Label5);
+    field(NoOrdinal, core::Label6);
+    edit(core::Label6, [&](QString &text) { Calc_Humidity(text, grid_, row_, options_.Celsius); });
     step([&] { cut(8); });
-    field(NoOrdinal, Label7);
+    field(NoOrdinal, core::Label7);
     step([&] {
         QString wind = take(12);
         Format_Wind(wind, row_, grid_);
     });
     step([&] { caGust(); });
-    celsiusSpeed(Label7);
-    fixedField(21, NoOrdinal, Label8, 8);
-    trim(Label8);
+    celsiusSpeed(core::Label7);
+    fixedField(21, NoOrdinal, core::Label8, 8);
+    trim(core::Label8);
     step([&] { caPressure(); });
-    fixedField(16, NoOrdinal, Label3, 5);
-    trim(Label3);
+    fixedField(16, NoOrdinal, core::Label3, 5);
+    trim(core::Label3);
     step([&] { caCloudCode(); });
-    step([&] { put(Label9, QString()); });
-    step([&] { put(Label10, "NA"); });
+    step([&] { put(core::Label9, QString()); });
+    step([&] { put(core::Label10, "NA"); });
 }
 
 // The gust in knots, three characters after the wind, appended in mph.
 void SiteLineParse::caGust() {
     const double gust = vb::Val(vb::Mid(line_, 13, 3));
-    if (gust > 0) put(Label7, cell(Label7) + "G" + vb::Format(gust * KnotsToMph, u"###"));
+    if (gust > 0)
+        put(core::Label7, cell(core::Label7) + "G" + vb::Format(gust * KnotsToMph, u"###"));
 }
 
 // Millibars: inches with two decimals in Fahrenheit mode, whole millibars in Celsius mode.
 void SiteLineParse::caPressure() {
-    QString pressure = cell(Label8);
+    QString pressure = cell(core::Label8);
     if (!options_.Celsius)
         Format_Decimal(pressure);
     else if (pressure.contains('.'))
         pressure = vb::Left(pressure, vb::Len(pressure) - 2);
-    put(Label8, pressure);
+    put(core::Label8, pressure);
 }
 
 void SiteLineParse::caCloudCode() {
-    const QString code = cell(Label3);
+    const QString code = cell(core::Label3);
     if (code == "CLR")
-        put(Label3, "CLEAR");
+        put(core::Label3, "CLEAR");
     else if (code == "SCT" || code == "FEW")
-        put(Label3, "PTCLOUDY");
+        put(core::Label3, "PTCLOUDY");
     else if (code == "OVC")
-        put(Label3, "CLOUDY");
+        put(core::Label3, "CLOUDY");
     else if (code == "BKN")
-        put(Label3, "MOCLOUDY");
+        put(core::Label3, "MOCLOUDY");
     else
-        put(Label3, "NOREPORT");
+        put(core::Label3, "NOREPORT");
 }
 
 void SiteLineParse::layoutW1() {
-    fixedField(17, NoOrdinal, Label3, 10);
-    trim(Label3);
-    fixedField(16, NoOrdinal, Label4, 4);
-    trim(Label4);
-    celsiusTemp(Label4);
-    for (int label = Label5; label <= Label10; ++label)
+    fixedField(17, NoOrdinal, core::Label3, 10);
+    trim(core::Label3);
+    fixedField(16, NoOrdinal, core::Label4, 4);
+    trim(core::Label4);
+    celsiusTemp(core::Label4);
+    for (int label = core::Label5; label <= core::Label10; ++label)
         step([&] { put(label, "NA"); });
 }
 
 // Two temperatures in degrees Celsius, shown as "high/low" in the units mode.
 void SiteLineParse::layoutW2() {
     step([&] { cut(26); });
-    field(NoOrdinal, Label4);
+    field(NoOrdinal, core::Label4);
     std::optional<QString> first;
     std::optional<QString> second;
     step([&] { first = w2Reading(t1_); });
@@ -407,11 +408,11 @@ void SiteLineParse::layoutW2() {
         QString both = first.value_or(vb::Str(t1_)) + " /" + second.value_or(vb::Str(t2_));
         Strip_Spaces(both);
         Remove_Spaces(both);
-        put(Label4, both);
+        put(core::Label4, both);
     });
-    fixedField(0, NoOrdinal, Label3, 30);
-    trim(Label3);
-    for (int label = Label5; label <= Label10; ++label)
+    fixedField(0, NoOrdinal, core::Label3, 30);
+    trim(core::Label3);
+    for (int label = core::Label5; label <= core::Label10; ++label)
         step([&] { put(label, "NA"); });
 }
 
@@ -432,11 +433,11 @@ void SiteLineParse::w2ToFahrenheit(int16_t &work) {
 
 void SiteLineParse::layoutUA() {
     step([&] {
-        for (int label = Label3; label <= Label9; ++label)
+        for (int label = core::Label3; label <= core::Label9; ++label)
             put(label, QString());
-        put(Label10, "NA");
+        put(core::Label10, "NA");
     });
-    field(NoOrdinal, Label3);
+    field(NoOrdinal, core::Label3);
     uaTimeMarker();
     step([&] { k_ = vb::InStr(j_, line_, "Hi&"); });
     uaSky();
@@ -445,8 +446,8 @@ void SiteLineParse::layoutUA() {
     step([&] { j_ = vb::InStr(j_, line_, "&nbsp;"); });
     if (j_ == 0) notAvailable();
     uaReadings();
-    step([&] { put(Label8, "NR"); });
-    step([&] { put(Label10, "NA"); });
+    step([&] { put(core::Label8, "NR"); });
+    step([&] { put(core::Label10, "NA"); });
 }
 
 // j_ = the first time-zone marker after "Today" (GMT, EST, EDT, or six line feeds).
@@ -473,33 +474,33 @@ void SiteLineParse::uaSky() {
         QString sky = sky_;
         Strip_Spaces(sky);
         const long long blank = vb::InStr(sky, " ");
-        put(Label3, blank > 0 ? vb::Mid(sky, blank + 1) : sky);
+        put(core::Label3, blank > 0 ? vb::Mid(sky, blank + 1) : sky);
     });
 }
 
 // Temperature after "&nbsp;", then humidity, wind and dew point after their markers.
 void SiteLineParse::uaReadings() {
-    field(NoOrdinal, Label4);
+    field(NoOrdinal, core::Label4);
     step([&] { line_ = vb::Mid(line_, j_ + 6); });
-    step([&] { put(Label4, uaTextBefore("&")); });
-    field(NoOrdinal, Label6);
+    step([&] { put(core::Label4, uaTextBefore("&")); });
+    field(NoOrdinal, core::Label6);
     if (vb::InStr(line_, "Humidity:") > 0) {
         step([&] { line_ = vb::Mid(line_, vb::InStr(line_, "Humidity:") + 9); });
-        step([&] { put(Label6, uaTextBefore("%")); });
+        step([&] { put(core::Label6, uaTextBefore("%")); });
     }
-    field(NoOrdinal, Label7);
+    field(NoOrdinal, core::Label7);
     if (vb::InStr(line_, "Wind:") > 0) {
         step([&] { line_ = vb::Mid(line_, vb::InStr(line_, "Wind:") + 5); });
         step([&] {
             QString wind = vb::Replace(uaTextBefore("&"), "/", " ");
             Remove_Spaces(wind);
-            put(Label7, wind);
+            put(core::Label7, wind);
         });
     }
-    field(NoOrdinal, Label5);
+    field(NoOrdinal, core::Label5);
     if (vb::InStr(line_, "Dewpoint:") > 0) {
         step([&] { line_ = vb::Mid(line_, vb::InStr(line_, "Dewpoint:") + 9); });
-        step([&] { put(Label5, uaTextBefore("&")); });
+        step([&] { put(core::Label5, uaTextBefore("&")); });
     }
 }
 
@@ -512,7 +513,7 @@ QString SiteLineParse::uaTextBefore(const QString &mark) {
 
 void Parse_Site_Line(const QString &TheString, int pos, const QString &code, const QString &name,
                      int row, QString line, const ParseOptions &options, SiteGrid &grid) {
-    if (!SiteGrid::valid(row, Label3)) return;
+    if (!SiteGrid::valid(row, core::Label3)) return;
     SiteLineParse(TheString, pos, code, name, row, std::move(line), options, grid).run();
 }
 

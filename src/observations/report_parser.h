@@ -4,9 +4,13 @@
 
 #include <QString>
 
+namespace core {
+class SiteGrid;
+}
+
 namespace observations {
 
-class SiteGrid;
+using core::SiteGrid;
 
 // The options the parser reads.
 struct ParseOptions {

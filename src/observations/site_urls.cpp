@@ -1,15 +1,15 @@
 // The site address table.
 #include "observations/site_urls.h"
 
+#include "core/hosts.h"
 #include "platform/legacy_text.h"
-#include "shell/hosts.h"
 
 namespace observations {
 
 namespace {
 
 bool onPortal(const QString &address) {
-    return vb::InStr(address, shell::hosts().PortalHost) > 0;
+    return vb::InStr(address, core::hosts().PortalHost) > 0;
 }
 
 // A primary place: the state's address line; a portal address gets the city and the

@@ -2,14 +2,14 @@
 #include "observations/update_cycle.h"
 
 #include "alerts/uv_index.h"
+#include "core/auto_dial.h"
+#include "core/download.h"
+#include "core/hosts.h"
+#include "core/program.h"
+#include "core/transfer_status.h"
 #include "info/news.h"
 #include "platform/legacy_text.h"
 #include "platform/settings_store.h"
-#include "shell/auto_dial.h"
-#include "shell/download.h"
-#include "shell/hosts.h"
-#include "shell/program.h"
-#include "shell/transfer_status.h"
 
 #include <QCoreApplication>
 #include <QTime>
@@ -24,8 +24,8 @@ bool running = false;
 // every request long before.
 constexpr double IdleWaitSeconds = 3600;
 
-shell::Program &program() {
-    return shell::Program::instance();
+core::Program &program() {
+    return core::Program::instance();
 }
 void pump() {
     QCoreApplication::processEvents();
@@ -41,8 +41,8 @@ bool closing() {
 }
 
 void waitUntilIdle() {
-    shell::Program &p = program();
-    shell::Pump_Wait(IdleWaitSeconds, [&p] { return !p.Inet2.StillExecuting(); });
+    core::Program &p = program();
+    core::Pump_Wait(IdleWaitSeconds, [&p] { return !p.Inet2.StillExecuting(); });
 }
 
 // The one error handler of an update, for a failed request. r is the download loop's row
@@ -51,28 +51,28 @@ void waitUntilIdle() {
 // 2. otherwise no pause when the next row shares the failed row's address;
 // 3. else a pause until the control is idle and up to the failure pause for a success.
 void onFailure(UpdateEnvironment &env, int r) {
-    shell::Program &p = program();
-    shell::ProgramVars &v = p.vars;
+    core::Program &p = program();
+    core::ProgramVars &v = p.vars;
     if (closing()) return;
     if (v.DialPending) {
         v.DialPending = false;
         status(update_text::WaitingForConnection);
-        shell::Pump_Wait(env.ConnectWaitSeconds(), [] { return shell::Is_Connected(); });
+        core::Pump_Wait(env.ConnectWaitSeconds(), [] { return core::Is_Connected(); });
     } else {
         status(update_text::SiteUnavailable);
         const auto &url = v.SiteURL;
         if ((r < 9 && url[r + 1] == url[r]) || (r == 9 && url[8] == url[9])) return;
     }
     waitUntilIdle();
-    shell::Pump_Wait(FailurePauseSeconds,
-                     [&p] { return p.status.panel(1) == shell::status_text::Successful; });
+    core::Pump_Wait(FailurePauseSeconds,
+                    [&p] { return p.status.panel(1) == core::status_text::Successful; });
 }
 
 // A text request through Inet2 after the download set-up; a failure gives an empty text
 // and runs the error handler.
 QString fetch(UpdateEnvironment &env, const QString &url, int r) {
-    shell::Program &p = program();
-    shell::Setup_Inet(p.Inet2);
+    core::Program &p = program();
+    core::Setup_Inet(p.Inet2);
     const QString text = p.Inet2.OpenURL(url);
     if (!p.Inet2.Failed()) return text;
     onFailure(env, r);
@@ -81,22 +81,22 @@ QString fetch(UpdateEnvironment &env, const QString &url, int r) {
 
 // 4. dial, or wake the system's own dialling, before the downloads
 void dialStep(UpdateEnvironment &env) {
-    shell::ProgramVars &v = program().vars;
-    if (shell::Is_Connected() || !v.DialPending) return;
+    core::ProgramVars &v = program().vars;
+    if (core::Is_Connected() || !v.DialPending) return;
     if (env.DialerName().isEmpty()) {
-        fetch(env, shell::hosts().MakerURL("version.txt"), 0);
+        fetch(env, core::hosts().MakerURL("version.txt"), 0);
         return;
     }
-    shell::Dial_Entry(env.DialerName(), env.PauseText());
+    core::Dial_Entry(env.DialerName(), env.PauseText());
     status(update_text::WaitingForConnection);
-    shell::Pump_Wait(env.ConnectWaitSeconds(), [] { return shell::Is_Connected(); });
+    core::Pump_Wait(env.ConnectWaitSeconds(), [] { return core::Is_Connected(); });
 }
 
 // 7. the news, once a run
 void newsStep(UpdateEnvironment &env) {
-    shell::ProgramVars &v = program().vars;
+    core::ProgramVars &v = program().vars;
     if (v.NewsPending && env.ReadNews()) {
-        const QString text = info::Fetch_News_If_New(shell::hosts().MakerURL("news.txt"));
+        const QString text = info::Fetch_News_If_New(core::hosts().MakerURL("news.txt"));
         if (text != "NOTOK" && !text.contains("File Not Found") && !text.isEmpty()) {
             platform::SettingsStore::SaveSetting(platform::AppName, "Internet", "ReadNews",
                                                  vb::Left(text, 5));
@@ -110,8 +110,8 @@ void newsStep(UpdateEnvironment &env) {
 // that row was worked in this update and has the same address; a failed download counts
 // as an empty one.
 void downloadRows(UpdateEnvironment &env) {
-    shell::Program &p = program();
-    shell::ProgramVars &v = p.vars;
+    core::Program &p = program();
+    core::ProgramVars &v = p.vars;
     bool previousWorked = false;
     for (int i = 0; i < 10; ++i) {
         pump();
@@ -138,12 +138,12 @@ void downloadRows(UpdateEnvironment &env) {
 
 // 9. the downloads and the refresh pass
 void downloadAndRefresh(UpdateEnvironment &env) {
-    shell::Program &p = program();
-    shell::ProgramVars &v = p.vars;
+    core::Program &p = program();
+    core::ProgramVars &v = p.vars;
     env.Build_Site_URLs();
     downloadRows(env);
     pump();
-    if (p.menu.CheckAlternate) v.RoundupText = fetch(env, shell::hosts().ConditionsURL(), 10);
+    if (p.menu.CheckAlternate) v.RoundupText = fetch(env, core::hosts().ConditionsURL(), 10);
     const QTime now = QTime::currentTime();
     p.status.setPanel(3, now.toString("hh:mm AP"));
     v.LastUpdate = now.toString("hh:mm");
@@ -153,7 +153,7 @@ void downloadAndRefresh(UpdateEnvironment &env) {
 
 // 10. to 13. the tray tip, the mail check and the alert e-mail; returns the final text
 QString finishRound(UpdateEnvironment &env) {
-    shell::Program &p = program();
+    core::Program &p = program();
     QString tip = env.TrayTip();
     env.Change_Tip(tip);
     if (p.menu.CkMail0) env.Check_All_Mail();
@@ -165,9 +165,9 @@ QString finishRound(UpdateEnvironment &env) {
 
 // 14. automatic disconnect; true when the update ends logged off, waiting to dial again
 bool autoDisconnect(UpdateEnvironment &env) {
-    shell::ProgramVars &v = program().vars;
-    if (!env.AutoDisconnect() || v.ConnectedAtStart || !shell::Is_Connected()) return false;
-    shell::Hang_Up();
+    core::ProgramVars &v = program().vars;
+    if (!env.AutoDisconnect() || v.ConnectedAtStart || !core::Is_Connected()) return false;
+    core::Hang_Up();
     if (!env.DialUpMode()) return false;
     v.DialPending = true;
     status(update_text::LoggedOffAt + QTime::currentTime().toString("hh:mm AP") +
@@ -181,8 +181,8 @@ bool Update_Running() {
 }
 
 void RNow_Click(UpdateEnvironment &env) {
-    shell::Program &p = program();
-    shell::ProgramVars &v = p.vars;
+    core::Program &p = program();
+    core::ProgramVars &v = p.vars;
     // 1. refused while the conditions control is busy, and while another update runs
     // (waits inside it let events through)
     if (p.Inet2.StillExecuting() || running) return;

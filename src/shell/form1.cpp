@@ -2,17 +2,17 @@
 // menu model, the status bar, and the small operations other windows call.
 #include "shell/form1.h"
 
+#include "core/program.h"
+#include "core/site_grid.h"
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
 #include "displays/icon_defs.h"
 #include "displays/mini_weather_window.h"
-#include "observations/site_grid.h"
 #include "platform/colours.h"
 #include "platform/window_geometry.h"
 #include "shell/control_values.h"
 #include "shell/form2.h"
 #include "shell/main_window_height.h"
-#include "shell/program.h"
 #include "version.h"
 
 #include <QAction>
@@ -30,15 +30,15 @@
 
 namespace shell {
 
-using observations::Label2;
-using observations::SiteGrid;
+using core::Label2;
+using core::SiteGrid;
 
 int Form1::SplashMilliseconds = 3000;
 std::function<void(Form2 &)> Form1::ShowOptionsModal;
 
 namespace {
-Program &program() {
-    return Program::instance();
+core::Program &program() {
+    return core::Program::instance();
 }
 
 // Column widths in pixels of Label2 to Label10.
@@ -70,7 +70,7 @@ Form1::~Form1() {
     Form_Unload();
     if (!started_) return;
     displays::DisplayState::instance().installLink(nullptr);
-    Program::instance().hooks = Program::Hooks();
+    core::Program::instance().hooks = core::Program::Hooks();
 }
 
 void Form1::buildGrid() {
@@ -261,9 +261,9 @@ void Form1::buildStatusBar() {
 }
 
 void Form1::bindModels() {
-    Program &p = program();
+    core::Program &p = program();
     for (int row = 0; row < SiteGrid::Rows; ++row) {
-        for (int label = observations::Label2; label <= observations::Label10; ++label)
+        for (int label = core::Label2; label <= core::Label10; ++label)
             refreshCell(row, label);
         refreshWarning(row);
     }
@@ -271,17 +271,18 @@ void Form1::bindModels() {
     connect(&p.grid, &SiteGrid::colourChanged, this, &Form1::refreshCell);
     connect(&p.grid, &SiteGrid::tipChanged, this, [this](int row) { refreshCell(row, Label2); });
     connect(&p.grid, &SiteGrid::warningChanged, this, &Form1::refreshWarning);
-    connect(&p.status, &StatusBarModel::panelChanged, this, [this](int index, const QString &t) {
-        if (index >= 1 && index <= 6) panels[index - 1]->setText(t);
-    });
-    connect(&p.status, &StatusBarModel::busyPictureChanged, Picture2, &QWidget::setVisible);
-    connect(&p.status, &StatusBarModel::mailPictureChanged, panels[5], &QWidget::setVisible);
+    connect(&p.status, &core::StatusBarModel::panelChanged, this,
+            [this](int index, const QString &t) {
+                if (index >= 1 && index <= 6) panels[index - 1]->setText(t);
+            });
+    connect(&p.status, &core::StatusBarModel::busyPictureChanged, Picture2, &QWidget::setVisible);
+    connect(&p.status, &core::StatusBarModel::mailPictureChanged, panels[5], &QWidget::setVisible);
     syncMenusFromModel();
 }
 
 void Form1::refreshCell(int row, int label) {
     const SiteGrid &g = program().grid;
-    QLabel *cell = cells[row][label - observations::Label2];
+    QLabel *cell = cells[row][label - core::Label2];
     cell->setText(g.cell(row, label));
     cell->setStyleSheet(styleFor(g.foreColor(row, label), g.backColor(row, label)));
     if (label == Label2) cell->setToolTip(g.tip(row));
@@ -295,7 +296,7 @@ void Form1::refreshWarning(int row) {
 
 void Form1::syncMenusFromModel() {
     syncing_ = true;
-    const MainMenuState &m = program().menu;
+    const core::MainMenuState &m = program().menu;
     Auto->setChecked(m.Auto);
     Manual->setChecked(m.Manual);
     CheckAlternate->setChecked(m.CheckAlternate);
@@ -319,7 +320,7 @@ void Form1::syncMenusFromModel() {
 
 void Form1::syncModelFromMenus() {
     if (syncing_) return;
-    MainMenuState &m = program().menu;
+    core::MainMenuState &m = program().menu;
     m.Auto = Auto->isChecked();
     m.Manual = Manual->isChecked();
     m.CheckAlternate = CheckAlternate->isChecked();
@@ -341,16 +342,13 @@ void Form1::syncModelFromMenus() {
 }
 
 void Form1::installHooks() {
-    Program::Hooks &h = program().hooks;
+    core::Program::Hooks &h = program().hooks;
     h.RNow_Click = [this] { RNow_Click(); };
     h.Display_Digital = [this] { Display_Digital(); };
     h.ApplyMainHeight = [this] { Apply_Main_Height(); };
     h.Add_Alert_Icon = [] { displays::Weather::instance().Add_Alert_Icon(); };
     h.Delete_Alert_Icon = [] { displays::Weather::instance().Delete_Alert_Icon(); };
-    h.DigitColorChange = [] {
-        displays::DisplayState::instance().DigitColor = program().vars.DigitColor;
-        displays::WethWind::instance().DigitColorChange();
-    };
+    h.DigitColorChange = [] { displays::WethWind::instance().DigitColorChange(); };
     h.SetMiniTimer1Interval = [](int ms) {
         program().menu.MiniTimer1Interval = ms;
         displays::Weather::instance().Timer1->setInterval(ms);
@@ -408,7 +406,7 @@ void Form1::TheAnimation_Click(int index) {
     static const int intervals[2][3] = {{25, 50, 70}, {75, 100, 125}};
     const int speed = form2_ ? form2_->Combo3->currentIndex() : -1;
     if (speed >= 0 && speed <= 2)
-        Program::call(program().hooks.SetMiniTimer1Interval, intervals[index][speed]);
+        core::Program::call(program().hooks.SetMiniTimer1Interval, intervals[index][speed]);
 }
 
 void Form1::Display_Colour_Chosen(int index, uint32_t colour) {
@@ -454,15 +452,15 @@ void Form1::Display_Digital() {
 
 void Form1::Option1_Click(int16_t index) {
     if (index < 0 || index >= SiteGrid::Rows) return;
-    Program &p = program();
+    core::Program &p = program();
     p.vars.CurrentCity = index;
     if (!Option1[index]->isChecked()) {
         Option1[index]->setChecked(true); // runs this handler again through the selector
         return;
     }
     Display_Digital();
-    QString tip = p.grid.cell(index, Label2) + " - " + p.grid.cell(index, observations::Label3) +
-                  " - " + p.grid.cell(index, observations::Label4);
+    QString tip = p.grid.cell(index, Label2) + " - " + p.grid.cell(index, core::Label3) + " - " +
+                  p.grid.cell(index, core::Label4);
     if (displays::Weather *mini = displays::Weather::loaded()) mini->Change_Tip(tip);
 }
 

@@ -2,6 +2,8 @@
 // hand-off to a small window, and the menu commands of the File and Refresh menus.
 #include "alerts/play_sound.h"
 #include "alerts/uv_index.h"
+#include "core/auto_dial.h"
+#include "core/program.h"
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
 #include "displays/mini_weather_window.h"
@@ -15,11 +17,9 @@
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/window_geometry.h"
-#include "shell/auto_dial.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/orva_settings.h"
-#include "shell/program.h"
 #include "version.h"
 
 #include <QApplication>
@@ -30,11 +30,11 @@
 
 namespace shell {
 
-using observations::Label2;
+using core::Label2;
 
 namespace {
-Program &program() {
-    return Program::instance();
+core::Program &program() {
+    return core::Program::instance();
 }
 
 void pump() {
@@ -64,7 +64,7 @@ bool Form1::YesYouCan() const {
 }
 
 bool Form1::Form_Load() {
-    Program &p = program();
+    core::Program &p = program();
     displays::DisplayState &ds = displays::DisplayState::instance();
     // 1. the icon definitions start empty
     ds.IconKeyword = QStringList{QString()};
@@ -91,7 +91,7 @@ bool Form1::Form_Load() {
     platform::ProgramFolder::copyShippedFiles();
     // 5. to 7.
     p.vars.Loading = 1;
-    step([&p] { p.vars.ConnectedAtStart = Is_Connected(); });
+    step([&p] { p.vars.ConnectedAtStart = core::Is_Connected(); });
     p.vars.DialPending = true;
     p.vars.NewsPending = true;
     // 8. the splash
@@ -127,10 +127,7 @@ bool Form1::Form_Load() {
     connect(form2_, &Form2::settingsLoaded, this, &Form1::syncMenusFromModel);
     if (!form2_->Form_Load()) return false;
     syncMenusFromModel();
-    step([&p] {
-        displays::DisplayState::instance().DigitColor = p.vars.DigitColor;
-        displays::Weather::instance().Timer1->setInterval(p.menu.MiniTimer1Interval);
-    });
+    step([&p] { displays::Weather::instance().Timer1->setInterval(p.menu.MiniTimer1Interval); });
     pump();
     // 21. and 22. the window's height follows the watch list; no scrolling display
     DisScroll->setChecked(false);
@@ -141,7 +138,7 @@ bool Form1::Form_Load() {
     // 23. centred on the screen
     Apply_Main_Height();
     // 24. the start mode
-    const MainMenuState &m = p.menu;
+    const core::MainMenuState &m = p.menu;
     if (!m.TrayWeat && (m.MinWeat || m.DigWeat)) {
         p.vars.StartMinimized = true;
         setWindowState(Qt::WindowMinimized); // the state change runs Form_Resize
@@ -226,7 +223,7 @@ void Form1::Form_Unload() {
     // A copy refused at start-up has nothing of its own to take down.
     if (unloaded_ || !started_) return;
     unloaded_ = true;
-    Program &p = program();
+    core::Program &p = program();
     displays::DisplayState &ds = displays::DisplayState::instance();
     // 1. to 5. the small windows may close; the tray icons go
     ds.YesYouCan = true;
@@ -275,7 +272,7 @@ void Form1::changeEvent(QEvent *event) {
 }
 
 void Form1::Form_Resize() {
-    Program &p = program();
+    core::Program &p = program();
     displays::Weather &mini = displays::Weather::instance();
     // 2. a shown main window only restarts the animation timer
     if (!(windowState() & Qt::WindowMinimized)) {
@@ -288,7 +285,7 @@ void Form1::Form_Resize() {
     step([&] {
         if (!p.grid.cell(0, Label2).isEmpty()) {
             mini.Show_Row(r);
-            mini.Wind->setCaption("Wind: " + p.grid.cell(r, observations::Label7));
+            mini.Wind->setCaption("Wind: " + p.grid.cell(r, core::Label7));
             mini.LastUp->setCaption(p.status.panel(3));
             if (displays::WethWind *dig = displays::WethWind::loaded())
                 dig->Label2[6]->setCaption("Updated");
@@ -369,7 +366,7 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::Timer2_Timer() {
-    Program &p = program();
+    core::Program &p = program();
     p.vars.UpdateTicks++;
     if (p.vars.UpdateTicks >= p.vars.UpdateInterval) {
         p.vars.UpdateTicks = 0;

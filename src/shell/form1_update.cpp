@@ -1,6 +1,7 @@
 // The main window's side of an update: what the update cycle and the refresh pass read of
 // the options dialog and the small windows, and what they show there.
 #include "alerts/warnings.h"
+#include "core/program.h"
 #include "displays/digital_weather_window.h"
 #include "displays/mini_weather_window.h"
 #include "info/text_viewer.h"
@@ -10,7 +11,6 @@
 #include "shell/control_values.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -83,10 +83,10 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
     }
     void Option1_Click(int row) override { main_.Option1_Click(int16_t(row)); }
     void ShowInSmallWindows(int row) override {
-        Program &p = Program::instance();
+        core::Program &p = core::Program::instance();
         displays::Weather &mini = displays::Weather::instance();
         mini.Show_Row(row);
-        mini.Wind->setCaption("Wind: " + p.grid.cell(row, observations::Label7));
+        mini.Wind->setCaption("Wind: " + p.grid.cell(row, core::Label7));
         mini.LastUp->setCaption(p.status.panel(3));
         displays::WethWind::instance().Label2[6]->setCaption("Updated");
     }
@@ -99,11 +99,11 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
     static void dumpGrid() {
         const QString path = qEnvironmentVariable("NUBICAST_DUMP_GRID");
         if (path.isEmpty()) return;
-        const observations::SiteGrid &grid = Program::instance().grid;
+        const core::SiteGrid &grid = core::Program::instance().grid;
         QByteArray text;
-        for (int row = 0; row < observations::SiteGrid::Rows; ++row) {
+        for (int row = 0; row < core::SiteGrid::Rows; ++row) {
             QStringList cells;
-            for (int label = observations::Label2; label <= observations::Label10; ++label)
+            for (int label = core::Label2; label <= core::Label10; ++label)
                 cells << grid.cell(row, label);
             text += cells.join('\t').toUtf8() + "\n";
         }
@@ -127,7 +127,7 @@ void Form1::RNow_Click() {
     observations::RNow_Click(env);
     // Test support: NUBICAST_EXIT_AFTER_UPDATE ends the program once an update has run.
     if (qEnvironmentVariableIsSet("NUBICAST_EXIT_AFTER_UPDATE") &&
-        Program::instance().vars.FirstUpdateDone && !observations::Update_Running())
+        core::Program::instance().vars.FirstUpdateDone && !observations::Update_Running())
         QTimer::singleShot(0, this, &Form1::Exit_Click);
 }
 

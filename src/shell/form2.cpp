@@ -1,8 +1,8 @@
 // The options dialog's pages and controls.
 #include "shell/form2.h"
 
+#include "core/state_site_table.h"
 #include "platform/colours.h"
-#include "shell/alternate_sites.h"
 #include "shell/colour_sample.h"
 
 #include <QCheckBox>
@@ -128,7 +128,7 @@ Form2::Form2(QWidget *parent) : QDialog(parent) {
     layout->addWidget(SSTab1);
     layout->addLayout(buttons);
 
-    List8 = builtInAlternateSites();
+    List8 = core::builtInAlternateSites();
     connectControls();
 }
 

@@ -4,10 +4,10 @@
 #include "shell/form2.h"
 
 #include "alerts/scramble.h"
+#include "core/settings_file.h"
 #include "platform/legacy_text.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
-#include "shell/settings_file.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -73,8 +73,10 @@ AlertKey option(const QString &key, const QList<QRadioButton *> &group, const QS
 AlertKey sky(QListWidget *list, int i) {
     QListWidgetItem *item = list->item(i);
     return {"EMailAlert", "SkyConditions" + vb::Str(i), "False",
-            [item] { return flagText(item->isSelected()); },
-            [item](const QString &stored) { item->setSelected(SettingsFileReader::flag(stored)); }};
+            [item] { return core::flagText(item->isSelected()); },
+            [item](const QString &stored) {
+                item->setSelected(core::SettingsFileReader::flag(stored));
+            }};
 }
 
 // Every key in writing order.

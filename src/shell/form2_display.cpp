@@ -6,6 +6,7 @@
 
 #include "alerts/play_sound.h"
 #include "alerts/scramble.h"
+#include "core/program.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
@@ -14,7 +15,6 @@
 #include "shell/colour_sample.h"
 #include "shell/control_values.h"
 #include "shell/orva_settings.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,16 +104,16 @@ void Form2::Combo5_Click(int Index) {
 // ---- Animation speed and digit colour ---------------------------------------------------
 
 void Form2::Combo3_Click() {
-    Program &program = Program::instance();
+    core::Program &program = core::Program::instance();
     const int speed = Combo3->currentIndex();
     if (speed < 0 || speed > 2) return;
     const int interval = AnimationSpeeds[program.vars.AnimationMode != 0 ? 1 : 0][speed];
     program.menu.MiniTimer1Interval = interval;
-    Program::call(program.hooks.SetMiniTimer1Interval, interval);
+    core::Program::call(program.hooks.SetMiniTimer1Interval, interval);
 }
 
 void Form2::Option6_Click(int Index) {
-    Program &program = Program::instance();
+    core::Program &program = core::Program::instance();
     // 1-2. The colour, stored at once (a colour that reads back the same already is).
     program.vars.DigitColor = int16_t(Index);
     const QString colour = QString::number(Index);
@@ -121,14 +121,14 @@ void Form2::Option6_Click(int Index) {
         colour)
         Save_Reg_Setting("DigitColor", colour);
     // 3-4. The digital window re-skinned and redrawn.
-    Program::call(program.hooks.DigitColorChange);
-    Program::call(program.hooks.Display_Digital);
+    core::Program::call(program.hooks.DigitColorChange);
+    core::Program::call(program.hooks.Display_Digital);
 }
 
 // ---- Icon definitions -------------------------------------------------------------------
 
 void Form2::Option3_Click(int Index) {
-    Program::instance().vars.IconCategory = int16_t(Index);
+    core::Program::instance().vars.IconCategory = int16_t(Index);
 }
 
 int Form2::Text4_KeyPress(int KeyAscii) {
@@ -137,7 +137,7 @@ int Form2::Text4_KeyPress(int KeyAscii) {
 }
 
 void Form2::Command6_Click() {
-    ProgramVars &vars = Program::instance().vars;
+    core::ProgramVars &vars = core::Program::instance().vars;
     // 1-2. Capitals, without the blanks around them.
     QString title = vb::UCase(Text4->text());
     if (title.size() > 1) title = vb::Trim(title);
@@ -160,7 +160,7 @@ void Form2::Command6_Click() {
     displays::DisplayState::instance()
         .IconNumber[displays::DisplayState::instance().IconKeyword.size() - 1] = vars.IconCategory;
     // 6. The definitions file.
-    Program::call(Program::instance().Save_Icon_Defs);
+    core::Program::call(core::Program::instance().Save_Icon_Defs);
     QCoreApplication::processEvents();
     platform::MsgBox("New definition saved!", platform::mb::Exclamation, "Nubicast");
 }
@@ -189,7 +189,7 @@ void Form2::Command7_Click() {
 // ---- Proxy credentials ------------------------------------------------------------------
 
 void Form2::Command9_Click() {
-    ProgramVars &vars = Program::instance().vars;
+    core::ProgramVars &vars = core::Program::instance().vars;
     // 1. A blank entry replaces the stored one only when confirmed.
     if (ProxyPassword->text().isEmpty() || ProxyUser->text().isEmpty()) {
         const int answer = platform::MsgBox(

@@ -3,14 +3,14 @@
 #include "shell/form2.h"
 
 #include "alerts/scramble.h"
+#include "core/place_catalogue.h"
+#include "core/program.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
 #include "shell/orva_settings.h"
-#include "shell/place_catalogue.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -143,7 +143,7 @@ void Form2::connectControls() {
 }
 
 bool Form2::Form_Load() {
-    Program &program = Program::instance();
+    core::Program &program = core::Program::instance();
     // 1-12. Position, alert settings and the stored options.
     centre();
     Load_Alert_Settings();
@@ -154,14 +154,14 @@ bool Form2::Form_Load() {
     program.vars.UpdateInterval = 60;
     // 14-16. The states-and-cities file; without it the program cannot go on.
     List4.clear();
-    switch (readStatesFile(platform::ProgramFolder::file("States_Cities.ovd"), List4)) {
-    case StatesFileStatus::Missing:
+    switch (core::readStatesFile(platform::ProgramFolder::file("States_Cities.ovd"), List4)) {
+    case core::StatesFileStatus::Missing:
         platform::MsgBox("File is missing!", platform::mb::Critical, "Nubicast");
         return false;
-    case StatesFileStatus::BadHeader:
+    case core::StatesFileStatus::BadHeader:
         platform::MsgBox("Incorrect File Structure!", platform::mb::Critical, "Nubicast");
         return false;
-    case StatesFileStatus::Loaded:
+    case core::StatesFileStatus::Loaded:
         break;
     }
     // 17. The state list, then the settings file.
@@ -172,7 +172,7 @@ bool Form2::Form_Load() {
 }
 
 void Form2::loadStoredOptions() {
-    ProgramVars &vars = Program::instance().vars;
+    core::ProgramVars &vars = core::Program::instance().vars;
     // 4. Digit colour.
     step([&] {
         const int16_t colour = numberOf(stored("Settings", "DigitColor", "0"));
@@ -229,7 +229,7 @@ void Form2::loadDialUpOptions() {
 void Form2::Load_State_List() {
     QStringList names;
     List5.clear();
-    shell::Load_State_List(List4, names, List5);
+    core::Load_State_List(List4, names, List5);
     List1->clear();
     List1->addItems(names);
     // Selecting the first state fills the city lists.
@@ -256,7 +256,7 @@ void Form2::showEvent(QShowEvent *event) {
 }
 
 void Form2::Form_Unload(int &Cancel) {
-    if (Program::instance().vars.NoCancel != 0) return;
+    if (core::Program::instance().vars.NoCancel != 0) return;
     Command1_Click(1);
     Cancel = 1;
 }
@@ -301,7 +301,7 @@ void Form2::Command1_Click(int Index) {
 
 // "Cancel": throws the edits away by reloading everything from storage.
 void Form2::Cancel_Options() {
-    ProgramVars &vars = Program::instance().vars;
+    core::ProgramVars &vars = core::Program::instance().vars;
     // 1. Hide.
     Command1[4]->setEnabled(true);
     hide();
@@ -323,7 +323,7 @@ void Form2::Cancel_Options() {
 }
 
 void Form2::syncProxyOptions() {
-    ProxyOptions &proxy = Program::instance().proxy;
+    core::ProxyOptions &proxy = core::Program::instance().proxy;
     proxy.Access = Option1[0]->isChecked() ? 0 : (Option1[1]->isChecked() ? 1 : 2);
     proxy.Host = Text1[0]->text();
     proxy.Port = Text1[1]->text();

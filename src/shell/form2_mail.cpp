@@ -3,11 +3,11 @@
 #include "shell/form2.h"
 
 #include "alerts/scramble.h"
+#include "core/program.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -124,15 +124,15 @@ void Form2::Command8_Click() {
 // ---- E-mail alerts ----------------------------------------------------------------------
 
 void Form2::Check10_Click() {
-    Program &program = Program::instance();
+    core::Program &program = core::Program::instance();
     if (checkValue(Check10) == 1)
-        Program::call(program.hooks.Add_Alert_Icon);
+        core::Program::call(program.hooks.Add_Alert_Icon);
     else
-        Program::call(program.hooks.Delete_Alert_Icon);
+        core::Program::call(program.hooks.Delete_Alert_Icon);
 }
 
 void Form2::Option7_Click(int Index) {
-    ProgramVars &vars = Program::instance().vars;
+    core::ProgramVars &vars = core::Program::instance().vars;
     // 1. The pacing starts again.
     vars.AlertSent = false;
     vars.AlertCycleCount = 0;

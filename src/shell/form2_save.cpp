@@ -3,12 +3,12 @@
 // Refresh", a blanked grid and an update at once.
 #include "shell/form2.h"
 
+#include "core/program.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
 #include "shell/orva_settings.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,8 +33,8 @@ QString boxText(const QCheckBox *box) {
 } // namespace
 
 void Form2::Save_Options(bool refresh) {
-    Program &program = Program::instance();
-    ProgramVars &vars = program.vars;
+    core::Program &program = core::Program::instance();
+    core::ProgramVars &vars = program.vars;
     // 1. The alert e-mail's pacing starts again.
     vars.AlertSent = false;
     vars.AlertCycleCount = 0;
@@ -48,21 +48,21 @@ void Form2::Save_Options(bool refresh) {
         storeOptions(refresh);
     }
     // 14-15. The main window's size for the watch list.
-    Program::call(program.hooks.ApplyMainHeight);
+    core::Program::call(program.hooks.ApplyMainHeight);
     // 16. Update at once.
     if (refresh) {
         vars.DialPending = true;
         QCoreApplication::processEvents();
         program.status.setPanel(1, "Nubicast Requesting DATA ..... Please Wait");
-        Program::call(program.hooks.RNow_Click);
+        core::Program::call(program.hooks.RNow_Click);
     }
     // 17.
     QCoreApplication::processEvents();
 }
 
 void Form2::storeOptions(bool refresh) {
-    Program &program = Program::instance();
-    ProgramVars &vars = program.vars;
+    core::Program &program = core::Program::instance();
+    core::ProgramVars &vars = program.vars;
     // 3. The alert sounds by kind.
     for (int i = 0; i < Combo5.size(); ++i)
         store("Sounds", "Sound" + vb::Str(i), QString::number(Combo5[i]->currentIndex()));
@@ -71,7 +71,7 @@ void Form2::storeOptions(bool refresh) {
     // 5. A refresh starts from a blank grid.
     if (refresh) {
         program.grid.clearAll();
-        for (int row = 0; row < observations::SiteGrid::Rows; ++row)
+        for (int row = 0; row < core::SiteGrid::Rows; ++row)
             program.grid.setWarning(row, platform::ButtonFace);
     }
     // 6. The settings file and its copy (a failure is reported there).
@@ -95,7 +95,7 @@ void Form2::storeOptions(bool refresh) {
 // The "Internet" keys, with the two minimums; the request time-out in force stays as it is
 // until the dialog is loaded again or cancelled.
 void Form2::saveInternetOptions() {
-    ProgramVars &vars = Program::instance().vars;
+    core::ProgramVars &vars = core::Program::instance().vars;
     if (vb::Val(Text7->text()) < 10) Text7->setText("30");
     store("Internet", "Internet Time Out", Text7->text());
     if (vb::Val(Text6->text()) < 1) Text6->setText("3");
@@ -115,7 +115,7 @@ void Form2::applyUpdateInterval() {
     static const int16_t minutes[] = {60, 45, 30, 15, 10, 5, 4, 3, 2, 1};
     const int index = Combo1->currentIndex();
     if (index >= 0 && index < int(std::size(minutes)))
-        Program::instance().vars.UpdateInterval = minutes[index];
+        core::Program::instance().vars.UpdateInterval = minutes[index];
 }
 
 } // namespace shell

@@ -2,10 +2,10 @@
 // edit of the watch list.
 #include "shell/form2.h"
 
+#include "core/place_catalogue.h"
+#include "core/program.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
-#include "shell/place_catalogue.h"
-#include "shell/program.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -37,8 +37,8 @@ void Form2::List1_Click() {
 void Form2::Fill_City_Lists(const QString &State) {
     List2->clear();
     List7->clear();
-    List2->addItems(primaryCities(List4, State));
-    List7->addItems(alternateCities(List8, State));
+    List2->addItems(core::primaryCities(List4, State));
+    List7->addItems(core::alternateCities(List8, State));
 }
 
 void Form2::List2_Click() {
@@ -154,7 +154,7 @@ observations::SiteSources Form2::siteSources() const {
 }
 
 void Form2::Build_Site_URLs() {
-    Program &program = Program::instance();
+    core::Program &program = core::Program::instance();
     observations::Build_Site_URLs(siteSources(), program.menu.TempD0, program.vars.SiteURL,
                                   program.vars.SiteOK);
 }

@@ -2,6 +2,8 @@
 // and the main window's menu model.
 #include "shell/orva_settings.h"
 
+#include "core/program.h"
+#include "core/settings_file.h"
 #include "observations/grid_colours.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
@@ -11,8 +13,6 @@
 #include "shell/colour_sample.h"
 #include "shell/control_values.h"
 #include "shell/form2.h"
-#include "shell/program.h"
-#include "shell/settings_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,12 +43,12 @@ QString mirrorKey(const QString &stem, int number) {
 
 // ---- Saving ------------------------------------------------------------------------
 
-SettingsValues collect(Form2 &f) {
-    const Program &program = Program::instance();
-    SettingsValues v;
-    v.versionCaption = versionCaption();
-    for (int i = 0; i < f.List3->count() && i < MaxSettingsPlaces; ++i)
-        v.places << SettingsPlace{f.List3->item(i)->text(), f.watchSelected(i)};
+core::SettingsValues collect(Form2 &f) {
+    const core::Program &program = core::Program::instance();
+    core::SettingsValues v;
+    v.versionCaption = core::versionCaption();
+    for (int i = 0; i < f.List3->count() && i < core::MaxSettingsPlaces; ++i)
+        v.places << core::SettingsPlace{f.List3->item(i)->text(), f.watchSelected(i)};
     v.interval = f.Combo1->currentIndex();
     v.menu = program.menu;
     v.whichOption1 = f.Option1[0]->isChecked() ? 0 : (f.Option1[1]->isChecked() ? 1 : 2);
@@ -70,49 +70,49 @@ SettingsValues collect(Form2 &f) {
     return v;
 }
 
-void storeMirror(const SettingsValues &v, int entryCount) {
+void storeMirror(const core::SettingsValues &v, int entryCount) {
     auto store = [](const QString &key, const QString &value) { Save_Reg_Setting(key, value); };
     store("Version", v.versionCaption);
-    store("NumberOfSites", numberText(entryCount - 1));
-    for (int i = 0; i < v.places.size() && i < MaxSettingsPlaces; ++i) {
+    store("NumberOfSites", core::numberText(entryCount - 1));
+    for (int i = 0; i < v.places.size() && i < core::MaxSettingsPlaces; ++i) {
         store(mirrorKey("Site", i), v.places[i].entry);
-        store(mirrorKey("Log It", i), flagText(v.places[i].logIt));
+        store(mirrorKey("Log It", i), core::flagText(v.places[i].logIt));
     }
-    store("Interval", numberText(v.interval));
-    store("Interval1", numberText(v.interval));
-    const MainMenuState &m = v.menu;
-    store("Visual Alert", flagText(m.Visual));
-    store("Sound Alert", flagText(m.Sound));
-    store("AOT", flagText(m.AOT));
-    store("Alternate", flagText(m.CheckAlternate));
-    store("MinWeat", flagText(m.MinWeat));
-    store("AllWeat", flagText(m.AllWeat));
-    store("DigWeat", flagText(m.DigWeat));
-    store("TrayWeat", flagText(m.TrayWeat));
-    store("Auto", flagText(m.Auto));
-    store("Manual", flagText(m.Manual));
-    store("TheAnimation", flagText(m.TheAnimation0));
-    store("TheAnimation1", flagText(m.TheAnimation1));
-    store("IgnoreWarnings", flagText(m.IgnoreWarnings));
-    store("IgnoreUV", flagText(m.IgnoreUV));
-    store("Timer1Interval", numberText(m.MiniTimer1Interval));
+    store("Interval", core::numberText(v.interval));
+    store("Interval1", core::numberText(v.interval));
+    const core::MainMenuState &m = v.menu;
+    store("Visual Alert", core::flagText(m.Visual));
+    store("Sound Alert", core::flagText(m.Sound));
+    store("AOT", core::flagText(m.AOT));
+    store("Alternate", core::flagText(m.CheckAlternate));
+    store("MinWeat", core::flagText(m.MinWeat));
+    store("AllWeat", core::flagText(m.AllWeat));
+    store("DigWeat", core::flagText(m.DigWeat));
+    store("TrayWeat", core::flagText(m.TrayWeat));
+    store("Auto", core::flagText(m.Auto));
+    store("Manual", core::flagText(m.Manual));
+    store("TheAnimation", core::flagText(m.TheAnimation0));
+    store("TheAnimation1", core::flagText(m.TheAnimation1));
+    store("IgnoreWarnings", core::flagText(m.IgnoreWarnings));
+    store("IgnoreUV", core::flagText(m.IgnoreUV));
+    store("Timer1Interval", core::numberText(m.MiniTimer1Interval));
     store("WhichOption1", QString::number(v.whichOption1));
     store("WhichOption2", QString::number(v.whichOption2));
     store("Text1(0)", v.text1_0);
     store("Text1(1)", v.text1_1);
     store("Text2", v.text2);
-    store("LogFile", numberText(v.check2));
-    store("SeparateLogFile", numberText(v.check3));
-    store("Compressed", numberText(v.check4));
-    store("DisScroll", flagText(m.DisScroll));
-    store("CkMail", flagText(m.CkMail0));
-    store("ColorSettings", numberText(v.check5));
-    store("Label2(3)", colourText(v.label2_3));
-    store("Label2(4)", colourText(v.label2_4));
+    store("LogFile", core::numberText(v.check2));
+    store("SeparateLogFile", core::numberText(v.check3));
+    store("Compressed", core::numberText(v.check4));
+    store("DisScroll", core::flagText(m.DisScroll));
+    store("CkMail", core::flagText(m.CkMail0));
+    store("ColorSettings", core::numberText(v.check5));
+    store("Label2(3)", core::colourText(v.label2_3));
+    store("Label2(4)", core::colourText(v.label2_4));
     store("Combo2 text", v.combo2);
     store("Combo4 text", v.combo4);
-    store("TempD(0)", flagText(m.TempD0));
-    store("TempD(1)", flagText(v.tempD1));
+    store("TempD(0)", core::flagText(m.TempD0));
+    store("TempD(1)", core::flagText(v.tempD1));
 }
 
 // ---- Loading -----------------------------------------------------------------------
@@ -132,11 +132,11 @@ QString value(const QString &line) {
 }
 
 int16_t wholeNumber(const QString &line) {
-    return vb::CInt(SettingsFileReader::number(line));
+    return vb::CInt(core::SettingsFileReader::number(line));
 }
 
 void applyDefaults(Form2 &f) {
-    MainMenuState &menu = Program::instance().menu;
+    core::MainMenuState &menu = core::Program::instance().menu;
     // 4. Lists, the animation interval, the mail site and the animation kind.
     f.Combo1->setCurrentIndex(0);
     for (QComboBox *box : {f.Combo2, f.Combo4}) {
@@ -168,21 +168,21 @@ void applyDefaults(Form2 &f) {
     }
     // 8. Fahrenheit.
     menu.TempD0 = true;
-    Program::instance().vars.Celsius = false;
+    core::Program::instance().vars.Celsius = false;
 }
 
 // Reads the place pairs up to the "[INTERVAL]" tag; false when the file ends first.
-bool readPlaces(Form2 &f, SettingsFileReader &in) {
+bool readPlaces(Form2 &f, core::SettingsFileReader &in) {
     while (auto line = in.next()) {
         if (value(*line).startsWith('[')) return true;
         f.addWatchEntry(*line);
         const auto mark = in.next();
-        f.setWatchSelected(f.List3->count() - 1, mark && SettingsFileReader::flag(*mark));
+        f.setWatchSelected(f.List3->count() - 1, mark && core::SettingsFileReader::flag(*mark));
     }
     return false;
 }
 
-void readInterval(Form2 &f, SettingsFileReader &in) {
+void readInterval(Form2 &f, core::SettingsFileReader &in) {
     const auto line = in.next();
     if (!line) return;
     step([&] {
@@ -190,22 +190,22 @@ void readInterval(Form2 &f, SettingsFileReader &in) {
         const int index = wholeNumber(*line);
         if (index < -1 || index >= f.Combo1->count()) return;
         f.Combo1->setCurrentIndex(index);
-        if (index >= 0) Program::instance().vars.UpdateInterval = minutes[index];
+        if (index >= 0) core::Program::instance().vars.UpdateInterval = minutes[index];
     });
 }
 
 // Sets a tick from a line that is there and not empty.
-void readFlag(SettingsFileReader &in, bool &tick) {
+void readFlag(core::SettingsFileReader &in, bool &tick) {
     const auto line = in.next();
-    if (line && !value(*line).isEmpty()) tick = SettingsFileReader::flag(*line);
+    if (line && !value(*line).isEmpty()) tick = core::SettingsFileReader::flag(*line);
 }
 
-void readMenuTicks(SettingsFileReader &in) {
-    MainMenuState &m = Program::instance().menu;
+void readMenuTicks(core::SettingsFileReader &in) {
+    core::MainMenuState &m = core::Program::instance().menu;
     for (bool *tick :
          {&m.Visual, &m.Sound, &m.AOT, &m.CheckAlternate, &m.MinWeat, &m.AllWeat, &m.DigWeat})
         readFlag(in, *tick);
-    m.TrayWeat = SettingsFileReader::flag(
+    m.TrayWeat = core::SettingsFileReader::flag(
         platform::SettingsStore::GetSetting(platform::AppName, "Settings", "TrayWeat", "False"));
     for (bool *tick :
          {&m.Auto, &m.Manual, &m.TheAnimation0, &m.TheAnimation1, &m.IgnoreWarnings, &m.IgnoreUV})
@@ -213,16 +213,16 @@ void readMenuTicks(SettingsFileReader &in) {
 }
 
 // The animation interval, and the speed choice that goes with it.
-void readAnimation(Form2 &f, SettingsFileReader &in) {
+void readAnimation(Form2 &f, core::SettingsFileReader &in) {
     const auto line = in.next();
     if (!line) return;
-    Program &program = Program::instance();
+    core::Program &program = core::Program::instance();
     step([&] {
         if (value(*line).isEmpty()) return;
-        const int32_t interval = vb::CLng(SettingsFileReader::number(*line));
+        const int32_t interval = vb::CLng(core::SettingsFileReader::number(*line));
         if (interval >= 0 && interval <= 65535) program.menu.MiniTimer1Interval = interval;
     });
-    const double ms = SettingsFileReader::number(*line);
+    const double ms = core::SettingsFileReader::number(*line);
     const double speeds[2][3] = {{25, 50, 70}, {75, 100, 125}};
     for (int mode = 0; mode < 2; ++mode)
         for (int speed = 0; speed < 3; ++speed)
@@ -232,29 +232,31 @@ void readAnimation(Form2 &f, SettingsFileReader &in) {
             }
 }
 
-void readOption(SettingsFileReader &in, const QList<QRadioButton *> &group) {
+void readOption(core::SettingsFileReader &in, const QList<QRadioButton *> &group) {
     const auto line = in.next();
     if (line) step([&] { chooseOption(group, wholeNumber(*line)); });
 }
 
-void readText(SettingsFileReader &in, QLineEdit *box) {
+void readText(core::SettingsFileReader &in, QLineEdit *box) {
     const auto line = in.next();
     if (line && !line->isEmpty()) box->setText(*line);
 }
 
-void readCheck(SettingsFileReader &in, QCheckBox *box) {
+void readCheck(core::SettingsFileReader &in, QCheckBox *box) {
     const auto line = in.next();
     if (line && !value(*line).isEmpty()) step([&] { setCheckValue(box, wholeNumber(*line)); });
 }
 
-void readColour(SettingsFileReader &in, ColourSample *sample) {
+void readColour(core::SettingsFileReader &in, ColourSample *sample) {
     const auto line = in.next();
     if (line && !value(*line).isEmpty())
-        step([&] { sample->setBackColor(uint32_t(vb::CLng(SettingsFileReader::number(*line)))); });
+        step([&] {
+            sample->setBackColor(uint32_t(vb::CLng(core::SettingsFileReader::number(*line))));
+        });
 }
 
 // Chooses the sound whose name the line holds; "(none)" stays when it is not listed.
-void readSound(SettingsFileReader &in, QComboBox *box) {
+void readSound(core::SettingsFileReader &in, QComboBox *box) {
     const auto line = in.next();
     if (!line || line->isEmpty()) return;
     for (int i = 1; i < box->count(); ++i)
@@ -265,14 +267,14 @@ void readSound(SettingsFileReader &in, QComboBox *box) {
 }
 
 void colourGrid(Form2 &f) {
-    observations::SiteGrid &grid = Program::instance().grid;
+    core::SiteGrid &grid = core::Program::instance().grid;
     observations::Color_Grid_Text(grid, f.Label2[3]->BackColor());
     observations::Color_Grid_Back(grid, f.Label2[4]->BackColor());
 }
 
 // Steps 12 to 22: everything after the place list.
-void readOptions(Form2 &f, SettingsFileReader &in) {
-    MainMenuState &menu = Program::instance().menu;
+void readOptions(Form2 &f, core::SettingsFileReader &in) {
+    core::MainMenuState &menu = core::Program::instance().menu;
     readInterval(f, in);
     in.next(); // "[PARAMETERS]"
     readMenuTicks(in);
@@ -295,9 +297,9 @@ void readOptions(Form2 &f, SettingsFileReader &in) {
     readSound(in, f.Combo2);
     readSound(in, f.Combo4);
     readFlag(in, menu.TempD0);
-    bool celsius = Program::instance().vars.Celsius;
+    bool celsius = core::Program::instance().vars.Celsius;
     readFlag(in, celsius);
-    Program::instance().vars.Celsius = celsius;
+    core::Program::instance().vars.Celsius = celsius;
 }
 
 } // namespace
@@ -309,11 +311,11 @@ bool Save_Reg_Setting(const QString &key, const QString &value) {
 
 bool Save_Settings(Form2 &form) {
     // 1. The whole file, or nothing.
-    const SettingsValues values = collect(form);
+    const core::SettingsValues values = collect(form);
     platform::ProgramFolder::ensure();
     const QString path = platform::ProgramFolder::file(SettingsFileName);
     QString error;
-    if (!writeSettingsFile(path, formatSettingsFile(values), &error)) {
+    if (!core::writeSettingsFile(path, core::formatSettingsFile(values), &error)) {
         platform::MsgBox("The settings could not be saved to\r\n" + QDir::toNativeSeparators(path) +
                              "\r\n" + error,
                          platform::mb::OKOnly | platform::mb::Critical, "Nubicast");
@@ -329,17 +331,17 @@ bool Save_Settings(Form2 &form) {
 
 void Load_Settings(Form2 &form) {
     // 1-8. Icon definitions and defaults.
-    const Program &program = Program::instance();
+    const core::Program &program = core::Program::instance();
     if (program.Load_Icon_Defs) program.Load_Icon_Defs();
     applyDefaults(form);
     // 9-10. The file and its header.
     QFile file(platform::ProgramFolder::file(SettingsFileName));
     if (file.open(QIODevice::ReadOnly)) {
-        SettingsFileReader in(file.readAll());
+        core::SettingsFileReader in(file.readAll());
         file.close();
         const auto header = in.next();
         // 11. Places; 12-22. the rest, when the file goes on.
-        if (header && settingsHeaderAccepted(value(*header), versionCaption())) {
+        if (header && core::settingsHeaderAccepted(value(*header), core::versionCaption())) {
             if (readPlaces(form, in)) readOptions(form, in);
             // 23. The site address table.
             if (form.List3->count() >= 1) form.Build_Site_URLs();

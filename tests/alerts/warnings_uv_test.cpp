@@ -1,17 +1,17 @@
 // The warnings check and the UV index against pages served by the fixture server.
 #include "alerts/uv_index.h"
 #include "alerts/warnings.h"
+#include "core/hosts.h"
+#include "core/program.h"
 #include "fixture_server.h"
 #include "platform/colours.h"
-#include "shell/hosts.h"
-#include "shell/program.h"
 #include "test_env.h"
 
 #include <gtest/gtest.h>
 
-using observations::Label10;
-using observations::Label2;
-using shell::Program;
+using core::Label10;
+using core::Label2;
+using core::Program;
 using testing_support::FixtureServer;
 
 namespace {
@@ -94,7 +94,7 @@ TEST_F(Served, HawaiiRowsClearTheirFlagsAndKeepTheirColour) {
 }
 
 TEST_F(Served, UvBulletinFillsTheRowsFromTheFirstCityContained) {
-    shell::hosts().UVHost = "uv.invalid";
+    core::hosts().UVHost = "uv.invalid";
     QString bulletin = "UV INDEX FORECAST\n";
     auto line = [](const QString &city, const QString &value) {
         return city.leftJustified(26, ' ') + value.leftJustified(3, ' ') + " SUNNY\n";
@@ -104,7 +104,7 @@ TEST_F(Served, UvBulletinFillsTheRowsFromTheFirstCityContained) {
     server.add("http://uv.invalid/iwin/us/ultraviolet.html", bulletin.toLatin1());
     alerts::InitCityNames();
     alerts::Get_UV_Index();
-    shell::hosts() = shell::Hosts();
+    core::hosts() = core::Hosts();
 
     struct Case {
         const char *place;

@@ -1,7 +1,8 @@
 // The small windows as a user sees them, filled with long sample readings: every caption
 // fits its label. With NUBICAST_SHOT_DIR set, their pictures are saved there for a look.
+#include "art/tray_art.h"
+#include "core/program.h"
 #include "displays/glyph_bank.h"
-#include "displays/tray_art.h"
 #include "platform/colours.h"
 #include "small_windows_fixture.h"
 
@@ -9,16 +10,16 @@
 #include <QPainter>
 
 using displays::DisplayState;
-using displays::FormLabel;
 using displays::Weather;
 using displays::WethWind;
+using platform::FormLabel;
 using testing_support::SmallWindowsTest;
 
 namespace {
 // Labels whose caption is wider than the room they have.
 QStringList clipped(const QWidget &window) {
     QStringList out;
-    for (const FormLabel *label : window.findChildren<FormLabel *>()) {
+    for (const platform::FormLabel *label : window.findChildren<platform::FormLabel *>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
         const int need = label->fontMetrics().horizontalAdvance(label->text());
         if (need > label->contentsRect().width() ||
@@ -50,10 +51,10 @@ void fillDigital(WethWind &d, bool gust) {
     draw("100", "060708");
     draw(gust ? " G " : "NNW", "252423");
     draw(gust ? " 25" : "105", "111009");
-    d.setCellPicture(21, DisplayState::instance().DigitColor * 29 + displays::glyph::KPH);
+    d.setCellPicture(21, core::Program::instance().vars.DigitColor * 29 + displays::glyph::KPH);
     draw("30", "1213");
     draw("02", "1516");
-    d.setCellPicture(17, DisplayState::instance().DigitColor * 29 + displays::glyph::Up);
+    d.setCellPicture(17, core::Program::instance().vars.DigitColor * 29 + displays::glyph::Up);
     draw("12:35", "3130292827");
     d.Image1[22]->show();
     d.Image2->show();
@@ -73,7 +74,7 @@ TEST_F(DisplayLook, MiniWeatherShowsLongReadingsUncut) {
     w.LastUp->setCaption("Updated 12:35 PM");
     w.Label1[0]->setBackColor(platform::Red);
     w.Label2->setCaption("Warning!");
-    w.Image1[2]->setPicture(displays::TrayArt::mailFrame(1), 1);
+    w.Image1[2]->setPicture(art::TrayArt::mailFrame(1), 1);
     w.Image1[2]->show();
     w.show();
     EXPECT_EQ(clipped(w), QStringList());
@@ -83,7 +84,7 @@ TEST_F(DisplayLook, MiniWeatherShowsLongReadingsUncut) {
 TEST_F(DisplayLook, DigitalWeatherShowsEveryColourSetUncut) {
     for (int set = 0; set < 4; ++set) {
         SCOPED_TRACE(set);
-        DisplayState::instance().DigitColor = set;
+        core::Program::instance().vars.DigitColor = set;
         WethWind &d = WethWind::instance();
         d.DigitColorChange();
         fillDigital(d, set == 1);
@@ -109,13 +110,13 @@ TEST_F(DisplayLook, PicturesAreDrawn) {
     QPainter painter(&sheet);
     QList<QIcon> icons;
     for (int i = 0; i <= 12; ++i)
-        icons.append(displays::TrayArt::conditionIcon(i));
+        icons.append(art::TrayArt::conditionIcon(i));
     for (int i = 20; i <= 31; ++i)
-        icons.append(displays::TrayArt::conditionIcon(i));
+        icons.append(art::TrayArt::conditionIcon(i));
     for (int i = 0; i < 4; ++i)
-        icons.append(displays::TrayArt::mailFrame(i));
-    icons << displays::TrayArt::warningIcon(14) << displays::TrayArt::warningIcon(15)
-          << displays::TrayArt::alertIcon() << displays::TrayArt::mainIcon();
+        icons.append(art::TrayArt::mailFrame(i));
+    icons << art::TrayArt::warningIcon(14) << art::TrayArt::warningIcon(15)
+          << art::TrayArt::alertIcon() << art::TrayArt::mainIcon();
     for (int i = 0; i < icons.size(); ++i) {
         EXPECT_FALSE(icons[i].pixmap(22, 22).toImage().isNull());
         icons[i].paint(&painter, QRect((i % 16) * 48 + 4, (i / 16) * 48 + 4, 40, 40));

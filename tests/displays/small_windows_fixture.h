@@ -2,13 +2,13 @@
 // a stand-in main window, the recorded tray, and every small window unloaded afterwards.
 #pragma once
 
+#include "core/program.h"
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
 #include "displays/mini_weather_window.h"
 #include "fake_main_window.h"
 #include "platform/message_service.h"
 #include "platform/tray_service.h"
-#include "shell/program.h"
 #include "test_env.h"
 
 #include <QCoreApplication>
@@ -37,17 +37,17 @@ class SmallWindowsTest : public ::testing::Test {
         return dynamic_cast<platform::ScriptedMessageService &>(
             platform::MessageService::instance());
     }
-    static shell::ProgramVars &vars() { return shell::Program::instance().vars; }
-    static observations::SiteGrid &grid() { return shell::Program::instance().grid; }
+    static core::ProgramVars &vars() { return core::Program::instance().vars; }
+    static core::SiteGrid &grid() { return core::Program::instance().grid; }
 
     // Fills a grid row: place, sky, temperature, wind, remarks.
     static void fillRow(int row, const QString &place, const QString &sky, const QString &temp,
                         const QString &wind = "S12", const QString &remarks = QString()) {
-        grid().setCell(row, observations::Label2, place);
-        grid().setCell(row, observations::Label3, sky);
-        grid().setCell(row, observations::Label4, temp);
-        grid().setCell(row, observations::Label7, wind);
-        grid().setCell(row, observations::Label9, remarks);
+        grid().setCell(row, core::Label2, place);
+        grid().setCell(row, core::Label3, sky);
+        grid().setCell(row, core::Label4, temp);
+        grid().setCell(row, core::Label7, wind);
+        grid().setCell(row, core::Label9, remarks);
     }
 
     TestEnv env;

@@ -1,6 +1,7 @@
 // The Mini-Weather and Digital-Weather windows: close only hides them until the main
 // window closes, their places between runs, the place buttons, the temperature colour,
 // the animation timer at rest, the digit colours and the wind/gust alternation.
+#include "core/program.h"
 #include "displays/glyph_bank.h"
 #include "platform/colours.h"
 #include "platform/settings_store.h"
@@ -205,7 +206,7 @@ TEST_F(SmallWindows, DigitColorChangeRepaintsStaticCellsInTheChosenSet) {
     EXPECT_EQ(d.cellPicture(0), 7);
     EXPECT_EQ(d.cellPicture(2), glyph::Unlit); // a text shorter than the cells leaves them
 
-    DisplayState::instance().DigitColor = 2;
+    core::Program::instance().vars.DigitColor = 2;
     d.DigitColorChange();
     const int c = 2 * glyph::PerSet;
     for (int cell : {0, 1, 2, 13, 17, 23, 31})
@@ -261,7 +262,7 @@ TEST_F(SmallWindows, MailAndWarningPicturesAcknowledgeOnClick) {
     d.Image1_Click(3);
     EXPECT_TRUE(d.Image1[22]->isHidden());
     EXPECT_FALSE(mini.Image1[2]->hasPicture());
-    EXPECT_FALSE(shell::Program::instance().status.mailPicture());
+    EXPECT_FALSE(core::Program::instance().status.mailPicture());
 
     vars().WarnPending[0] = -1;
     vars().WarnSoundPending[0] = -1;

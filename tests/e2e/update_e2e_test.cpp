@@ -8,8 +8,8 @@
 //
 // "update_e2e_test --seed ROOT PORT [celsius]" only writes the seeded folders (the program
 // benchmark script uses it).
+#include "core/settings_file.h"
 #include "file_bytes.h"
-#include "shell/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,10 +69,10 @@ bool seed(const QString &root, quint16 port, bool celsius) {
     QFile::setPermissions(root + "/runtime",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString programFolder = root + "/data/nubicast";
-    shell::SettingsValues v;
-    v.versionCaption = shell::versionCaption();
+    core::SettingsValues v;
+    v.versionCaption = core::versionCaption();
     for (const Place &place : Places)
-        v.places << shell::SettingsPlace{place.entry, true};
+        v.places << core::SettingsPlace{place.entry, true};
     v.interval = 0; // every 60 minutes
     v.menu.Manual = true;
     v.menu.AllWeat = true;
@@ -89,7 +89,7 @@ bool seed(const QString &root, quint16 port, bool celsius) {
     QByteArray states = readFile(QStringLiteral(NUBICAST_SHARE) + "/States_Cities.ovd");
     states.chop(states.size() - states.lastIndexOf("[END]"));
     states += readFile(DataFolder + "/extra_states.txt") + "[END]\r\n";
-    return writeFile(programFolder + "/Orva.ini", shell::formatSettingsFile(v)) &&
+    return writeFile(programFolder + "/Orva.ini", core::formatSettingsFile(v)) &&
            writeFile(programFolder + "/States_Cities.ovd", states) &&
            writeFile(root + "/config/nubicast/Orvanta.ini", "[NubiAnnounce]\nYes=1\n");
 }

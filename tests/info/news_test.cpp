@@ -1,10 +1,10 @@
 // The news check of the first update: new news by its serial, news already read, and
 // failed downloads, fetched through the program's own proxy option.
+#include "core/hosts.h"
+#include "core/program.h"
 #include "fixture_server.h"
 #include "info/news.h"
 #include "platform/settings_store.h"
-#include "shell/hosts.h"
-#include "shell/program.h"
 #include "test_env.h"
 
 #include <QTcpServer>
@@ -15,7 +15,7 @@ using testing_support::closedPort;
 using testing_support::FixtureServer;
 
 TEST(News, FetchNewsIfNewComparesTheSerialWithTheOneRead) {
-    const QString url = shell::hosts().MakerURL("weather/news.txt");
+    const QString url = core::hosts().MakerURL("weather/news.txt");
     struct Case {
         const char *what;
         std::optional<QString> readNews; // nothing: never stored

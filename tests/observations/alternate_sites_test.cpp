@@ -1,8 +1,8 @@
 // Alternate stations: the lookup in the station list and the row filled from the conditions
 // roundup, in both units, with the list's and the roundup's edge cases.
+#include "core/site_grid.h"
 #include "grid_text.h"
-#include "observations/alternate_sites.h"
-#include "observations/site_grid.h"
+#include "observations/alternate_stations.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -12,6 +12,7 @@
 #include <string>
 
 using namespace observations;
+using namespace core;
 
 namespace {
 

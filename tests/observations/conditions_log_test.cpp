@@ -1,7 +1,7 @@
 // The conditions log: records appended byte for byte as the golden files hold them, in both
 // formats, both file modes and both units, and nothing written unless asked for.
+#include "core/site_grid.h"
 #include "observations/conditions_log.h"
-#include "observations/site_grid.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <array>
 
 using namespace observations;
+using namespace core;
 
 namespace {
 

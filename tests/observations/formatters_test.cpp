@@ -1,22 +1,31 @@
 // Cell formatters and unit conversions, as tables of worked examples and edge cases.
-#include "qt_printers.h"
+#include "core/site_grid.h"
 #include "observations/formatters.h"
-#include "observations/site_grid.h"
 #include "platform/legacy_text.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
 using namespace observations;
+using namespace core;
 
 TEST(Formatters, FormatWindFromDegreesAndKnots) {
     struct Case {
         const char *text;
         const char *wind;
     } cases[] = {
-        {"230 AT 12", "SW14"}, {"000 AT 00", "CALM"}, {"360 AT 10", "N12"},
-        {"090 AT 5", "E6"},    {"180 AT 20", "S23"},  {"270 AT 8", "W9"},
-        {"045 AT 10", "NE12"}, {"135 AT 10", "SE12"}, {"315 AT 10", "NW12"},
-        {"400 AT 10", "40012"}, {"-10 AT 10", "-1012"}, {"89.5 AT 10", "89.512"},
+        {"230 AT 12", "SW14"},
+        {"000 AT 00", "CALM"},
+        {"360 AT 10", "N12"},
+        {"090 AT 5", "E6"},
+        {"180 AT 20", "S23"},
+        {"270 AT 8", "W9"},
+        {"045 AT 10", "NE12"},
+        {"135 AT 10", "SE12"},
+        {"315 AT 10", "NW12"},
+        {"400 AT 10", "40012"},
+        {"-10 AT 10", "-1012"},
+        {"89.5 AT 10", "89.512"},
         {"0.5 AT 10", "0.512"},
         // A direction without digits keeps its own text.
         {"VRB AT 5", "VRB6"},
@@ -41,12 +50,8 @@ TEST(Formatters, HumidityInBothUnits) {
         const char *rh;
     } cases[] = {
         // 75 F and 60 F floor to 23 C and 15 C before the formula.
-        {"75", "60", false, "61"},
-        {"72", "51", false, "46"},
-        {"23", "15", true, "61"},
-        {"22.5", "10.2", true, "46"},
-        {"---", "60", false, "NA"},
-        {"75", "---", true, "NA"},
+        {"75", "60", false, "61"},    {"72", "51", false, "46"},  {"23", "15", true, "61"},
+        {"22.5", "10.2", true, "46"}, {"---", "60", false, "NA"}, {"75", "---", true, "NA"},
         {"50", "50", false, "100"},
     };
     SiteGrid grid;
@@ -68,8 +73,9 @@ TEST(Formatters, PressureBetweenInchesAndMillibars) {
         const char *in;
         const char *millibars;
     } toMillibars[] = {
-        {"30.12R", "1020R"}, {"30.12", "1020"}, {" 29.92F ", "1013F"}, {"29.92S", "1013S"},
-        {"30.12r", "1020"},  {"", ""},          {"M", ""},
+        {"30.12R", "1020R"}, {"30.12", "1020"},  {" 29.92F ", "1013F"},
+        {"29.92S", "1013S"}, {"30.12r", "1020"}, {"", ""},
+        {"M", ""},
     };
     for (const Case &c : toMillibars) {
         SCOPED_TRACE(c.in);
@@ -78,8 +84,8 @@ TEST(Formatters, PressureBetweenInchesAndMillibars) {
         EXPECT_EQ(caption, c.millibars);
     }
     Case toInches[] = {
-        {"1020", "30.12"}, {"1016", "30.00"}, {"1013R", "29.91"}, {"", ".00"}, {"abc", ".00"},
-        {"1012.5", "29.90"},
+        {"1020", "30.12"}, {"1016", "30.00"}, {"1013R", "29.91"},
+        {"", ".00"},       {"abc", ".00"},    {"1012.5", "29.90"},
     };
     for (const Case &c : toInches) {
         SCOPED_TRACE(c.in);
@@ -94,18 +100,34 @@ TEST(Formatters, ConvertSpeedToKilometres) {
         const char *mph;
         const char *kmh;
     } cases[] = {
-        {"N5", "N8"},           {"N12", "N19"},         {"N100", "N161"},
-        {"SW5", "SW8"},         {"SW12", "SW19"},       {"SW100", "SW161"},
-        {"WSW5", "WSW8"},       {"WSW12", "WSW19"},     {"WSW100", "WSW161"},
-        {"N5G9", "N8G14"},      {"N5G12", "N8G19"},     {"N12G9", "N19G14"},
-        {"N12G20", "N19G32"},   {"SW5G12", "SW8G19"},   {"SW12G9", "SW19G14"},
-        {"SW12G20", "SW19G32"}, {"SW12G100", "SW19G161"}, {"WSW12G20", "WSW19G32"},
+        {"N5", "N8"},
+        {"N12", "N19"},
+        {"N100", "N161"},
+        {"SW5", "SW8"},
+        {"SW12", "SW19"},
+        {"SW100", "SW161"},
+        {"WSW5", "WSW8"},
+        {"WSW12", "WSW19"},
+        {"WSW100", "WSW161"},
+        {"N5G9", "N8G14"},
+        {"N5G12", "N8G19"},
+        {"N12G9", "N19G14"},
+        {"N12G20", "N19G32"},
+        {"SW5G12", "SW8G19"},
+        {"SW12G9", "SW19G14"},
+        {"SW12G20", "SW19G32"},
+        {"SW12G100", "SW19G161"},
+        {"WSW12G20", "WSW19G32"},
         {"WSW100G120", "WSW161G193"},
         // An inner blank counts as a direction character.
         {"SW 12", "SW 19"},
         {" N5 ", "N8"},
         // Shapes outside the table stay as they are.
-        {"CALM", "CALM"}, {"NR", "NR"}, {"", ""}, {"N1000", "N1000"}, {"12", "12"},
+        {"CALM", "CALM"},
+        {"NR", "NR"},
+        {"", ""},
+        {"N1000", "N1000"},
+        {"12", "12"},
         {"SW12G", "SW12G"},
     };
     for (const Case &c : cases) {
@@ -122,7 +144,7 @@ TEST(Formatters, BlanksAndCelsiusReadings) {
         const char *stripped;
         const char *removed;
     } cases[] = {
-        {"  a b  ", "a b", "ab"}, {"   ", "", ""}, {"", "", ""},
+        {"  a b  ", "a b", "ab"},        {"   ", "", ""},        {"", "", ""},
         {"12 / 10", "12 / 10", "12/10"}, {"\tx ", "\tx", "\tx"},
     };
     for (const Case &c : cases) {
@@ -138,8 +160,8 @@ TEST(Formatters, BlanksAndCelsiusReadings) {
     struct Celsius {
         const char *f;
         const char *c;
-    } temps[] = {{"72", "22"}, {"31", "-1"}, {"-5", "-21"}, {"32", "0"}, {"212", "100"},
-                 {"98.6", "37"}, {"0", "-18"}};
+    } temps[] = {{"72", "22"},   {"31", "-1"},   {"-5", "-21"}, {"32", "0"},
+                 {"212", "100"}, {"98.6", "37"}, {"0", "-18"}};
     for (const Celsius &t : temps) {
         SCOPED_TRACE(t.f);
         EXPECT_EQ(Fahrenheit_To_Celsius(t.f), t.c);

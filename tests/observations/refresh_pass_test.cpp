@@ -9,6 +9,7 @@
 #include <QFile>
 
 using namespace observations;
+using namespace core;
 using testing_support::FixtureServer;
 using testing_support::readFixture;
 
@@ -20,7 +21,7 @@ struct FakeWindows : RefreshEnvironment {
     QStringList list;
     LogOptions log;
     QStringList events;
-    shell::Program &p = shell::Program::instance();
+    core::Program &p = core::Program::instance();
 
     QStringList WatchList() const override { return list; }
     bool EntrySelected(int) const override { return true; }
@@ -269,8 +270,8 @@ TEST_F(RefreshPass, ReportLineIsCutFromThePlaceToTheLineEnd) {
 TEST_F(RefreshPass, MissingPlacesTryTheAlternateFileOnceThenAlternateStations) {
     const QString nyObs = "NEW YORK OBSERVATIONS\r\n"
                           "ELMIRA         CLOUDY     61   50  67 W8       30.05S\r\n";
-    server.add(shell::hosts().AltObsBase() + "NY.OBS", nyObs.toLatin1());
-    server.setMode(shell::hosts().AltObsBase() + "TX.OBS", FixtureServer::Mode::Refuse);
+    server.add(core::hosts().AltObsBase() + "NY.OBS", nyObs.toLatin1());
+    server.setMode(core::hosts().AltObsBase() + "TX.OBS", FixtureServer::Mode::Refuse);
     server.add(warningsOf("ny"), "All Warnings are not currently available");
     p.menu.CheckAlternate = true;
     const QString ny = fixturePage("na_roundup.txt");
@@ -288,8 +289,8 @@ TEST_F(RefreshPass, MissingPlacesTryTheAlternateFileOnceThenAlternateStations) {
     EXPECT_EQ(p.vars.SiteText[3], "TXZ001\r\n"); // a failed re-fetch keeps the page
     EXPECT_EQ(p.vars.SiteText[1], nyObs);
     EXPECT_EQ(row(4).section('|', 0, 2), "BUFFALO|CLOUDY|31");
-    EXPECT_EQ(server.count(shell::hosts().AltObsBase() + "NY.OBS"), 2);
-    EXPECT_EQ(server.count(shell::hosts().AltObsBase() + "HI.OBS"), 0);
+    EXPECT_EQ(server.count(core::hosts().AltObsBase() + "NY.OBS"), 2);
+    EXPECT_EQ(server.count(core::hosts().AltObsBase() + "HI.OBS"), 0);
 
     // With the station list and the conditions file, a missing place takes an alternate
     // station's values; its remark replaces the re-fetch mark.
@@ -307,7 +308,7 @@ TEST_F(RefreshPass, MissingPlacesTryTheAlternateFileOnceThenAlternateStations) {
     place(0, "New York - ALBANY", roundup("ny"), "NYZ001\r\n");
     Update_Sites(win);
     EXPECT_EQ(row(0), "ALBANY|PARTLY CLOUDY|72|NR|45|N10|NR|Alternate Site Used|NR");
-    EXPECT_EQ(server.count(shell::hosts().AltObsBase() + "NY.OBS"), 0);
+    EXPECT_EQ(server.count(core::hosts().AltObsBase() + "NY.OBS"), 0);
 }
 
 // The watch list's shape: empty, longer than the grid, shorter than the selected row.

@@ -1,8 +1,8 @@
 // The report parser: each source layout as a table of fixture places with the cells expected
 // in Fahrenheit and in Celsius mode, including the not-available texts and fault recovery.
+#include "core/site_grid.h"
 #include "grid_text.h"
 #include "observations/report_parser.h"
-#include "observations/site_grid.h"
 #include "observations/text_clean.h"
 #include "platform/legacy_text.h"
 #include "test_env.h"
@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace observations;
+using namespace core;
 
 namespace {
 

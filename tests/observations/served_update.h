@@ -4,11 +4,11 @@
 #pragma once
 
 #include "alerts/uv_index.h"
+#include "core/hosts.h"
+#include "core/program.h"
+#include "core/site_grid.h"
 #include "fixture_server.h"
-#include "observations/site_grid.h"
 #include "observations/update_cycle.h"
-#include "shell/hosts.h"
-#include "shell/program.h"
 #include "test_env.h"
 
 #include <QStringList>
@@ -26,7 +26,7 @@ class ServedUpdate : public ::testing::Test {
         p.vars.InetTimeOut = 3;
         alerts::InitCityNames();
         observations::FailurePauseSeconds = 0.3;
-        QObject::connect(&p.status, &shell::StatusBarModel::panelChanged, &p.status,
+        QObject::connect(&p.status, &core::StatusBarModel::panelChanged, &p.status,
                          [this](int index, const QString &text) {
                              if (index == 1) panel1 << text;
                          });
@@ -36,28 +36,28 @@ class ServedUpdate : public ::testing::Test {
     // Label2 to Label10 of a row, joined by "|".
     QString row(int i) const {
         QStringList cells;
-        for (int label = observations::Label2; label <= observations::Label10; ++label)
+        for (int label = core::Label2; label <= core::Label10; ++label)
             cells << p.grid.cell(i, label);
         return cells.join('|');
     }
     // Fills Label2 to Label10 of a row with one text.
     void fillRow(int i, const QString &text) {
-        for (int label = observations::Label2; label <= observations::Label10; ++label)
+        for (int label = core::Label2; label <= core::Label10; ++label)
             p.grid.setCell(i, label, text);
     }
     static QString roundup(const char *state) {
-        return shell::hosts().RoundupBase() + state + "/hourly.html";
+        return core::hosts().RoundupBase() + state + "/hourly.html";
     }
     static QString warningsOf(const char *state) {
-        return shell::hosts().RoundupBase() + state + "/allwarnings.html";
+        return core::hosts().RoundupBase() + state + "/allwarnings.html";
     }
     static QString uvBulletin() {
-        return "http://" + shell::hosts().UVHost + "/iwin/us/ultraviolet.html";
+        return "http://" + core::hosts().UVHost + "/iwin/us/ultraviolet.html";
     }
 
     TestEnv env;
     FixtureServer server;
-    shell::Program &p = shell::Program::instance();
+    core::Program &p = core::Program::instance();
     QStringList panel1; // every text written to status panel 1, in order
 };
 

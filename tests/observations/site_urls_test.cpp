@@ -1,7 +1,7 @@
 // The site address table: one address and fetch flag per watch-list row.
 #include "observations/site_urls.h"
 
-#include "shell/alternate_sites.h"
+#include "core/state_site_table.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ SiteSources sources(const QStringList &watchList) {
             {"Texas", "Utah", "Portal State", "Texas"},
             {Roundup + "tx/hourly.html", Roundup + "ut/hourly.html", Portal + "TX",
              Roundup + "tx/second.html"},
-            shell::builtInAlternateSites() +
+            core::builtInAlternateSites() +
                 QStringList{"*Elsewhere", "http://other.example/@_f.html", "Town"}};
 }
 

@@ -1,13 +1,14 @@
 // Page-text cleaning and grid colours.
-#include "qt_printers.h"
+#include "core/site_grid.h"
 #include "observations/grid_colours.h"
-#include "observations/site_grid.h"
 #include "observations/text_clean.h"
 #include "platform/colours.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
 using namespace observations;
+using namespace core;
 
 TEST(TextCleaning, StripTags) {
     struct Case {

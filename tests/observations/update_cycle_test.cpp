@@ -1,11 +1,11 @@
 // The update cycle: refusals, the downloads shared by neighbouring rows, failures and their
 // pauses, the dial-up and hang-up steps, the once-a-run news and version checks, and the
 // status texts in their order.
+#include "core/transfer_status.h"
 #include "observations/update_cycle.h"
 #include "platform/connection_manager.h"
 #include "platform/settings_store.h"
 #include "served_update.h"
-#include "shell/transfer_status.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -13,6 +13,7 @@
 #include <functional>
 
 using namespace observations;
+using namespace core;
 using testing_support::FixtureServer;
 
 namespace {
@@ -53,7 +54,7 @@ struct FakeWindows : UpdateEnvironment {
     }
     void Build_Site_URLs() override {
         ++builds;
-        shell::ProgramVars &v = shell::Program::instance().vars;
+        core::ProgramVars &v = core::Program::instance().vars;
         v.SiteURL = urls;
         v.SiteOK = ok;
     }
@@ -158,7 +159,7 @@ TEST_F(UpdateCycle, RefusedWhileTheControlIsBusyOrAnotherUpdateRuns) {
         FakeWindows second;
         bool idleInsideAnUpdate = false;
         QMetaObject::Connection trigger =
-            QObject::connect(&p.status, &shell::StatusBarModel::panelChanged, &p.status,
+            QObject::connect(&p.status, &core::StatusBarModel::panelChanged, &p.status,
                              [&](int index, const QString &text) {
                                  if (index == 1 && text == k.shown)
                                      QTimer::singleShot(50, [&] {
@@ -281,8 +282,8 @@ TEST_F(UpdateCycle, StatusTextsInTheirOrderAndTheAlertResult) {
         win.alertResult = k.result;
         p.vars.UpdateTicks = 4;
         update();
-        QStringList expected{shell::status_text::Contacting, shell::status_text::Connected,
-                             shell::status_text::Recovering, shell::status_text::Successful};
+        QStringList expected{core::status_text::Contacting, core::status_text::Connected,
+                             core::status_text::Recovering, core::status_text::Successful};
         expected = expected + expected; // the UV bulletin, then the row
         if (k.alertsActive) expected << update_text::CheckingAlerts;
         expected << k.final;
@@ -302,7 +303,7 @@ TEST_F(UpdateCycle, StatusTextsInTheirOrderAndTheAlertResult) {
 }
 
 TEST_F(UpdateCycle, DialingWaitingAndHangingUp) {
-    const QString version = shell::hosts().MakerURL("version.txt");
+    const QString version = core::hosts().MakerURL("version.txt");
     const QRegularExpression loggedOff(
         "^Logged Off at \\d\\d:\\d\\d [AP]M and Waiting\\.\\.\\.\\.\\.$");
     struct Case {
@@ -471,7 +472,7 @@ TEST_F(UpdateCycle, DialingWaitingAndHangingUp) {
 }
 
 TEST_F(UpdateCycle, NewsAndVersionCheckOncePerRun) {
-    const QString news = shell::hosts().MakerURL("news.txt");
+    const QString news = core::hosts().MakerURL("news.txt");
     server.add(news, "12345 Storm season starts early this year.");
     struct Case {
         const char *what;
@@ -532,7 +533,7 @@ TEST_F(UpdateCycle, UvBulletinAndTheDownloadBlockFollowTheirSwitches) {
     EXPECT_EQ(server.count(a), 2);
 
     // The alternate conditions file is read only with "Check Alternate Site".
-    const QString conditions = shell::hosts().ConditionsURL();
+    const QString conditions = core::hosts().ConditionsURL();
     server.add(conditions, "CURRENT CONDITIONS");
     p.menu.CheckAlternate = true;
     QString roundupSeen;

@@ -3,9 +3,9 @@
 #include "form2_harness.h"
 
 #include "alerts/scramble.h"
+#include "core/program.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
+using core::Program;
 using shell::checkValue;
 using shell::Form2;
-using shell::Program;
 using shell::setCheckValue;
 
 namespace {

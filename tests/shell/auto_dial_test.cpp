@@ -1,7 +1,7 @@
 // Dial-up control over the connection manager, and the single running copy.
+#include "core/auto_dial.h"
 #include "platform/connection_manager.h"
 #include "platform/single_instance.h"
-#include "shell/auto_dial.h"
 #include "test_env.h"
 
 #include <QElapsedTimer>
@@ -17,15 +17,15 @@ struct DialUp : ::testing::Test {
 };
 
 TEST_F(DialUp, HangUpTakesDownEveryConnection) {
-    EXPECT_FALSE(shell::Is_Connected());
-    EXPECT_FALSE(shell::Hang_Up()); // none up
+    EXPECT_FALSE(core::Is_Connected());
+    EXPECT_FALSE(core::Hang_Up()); // none up
     fake.active = {"Mobile", "Modem"};
-    EXPECT_TRUE(shell::Is_Connected());
-    EXPECT_TRUE(shell::Hang_Up());
+    EXPECT_TRUE(core::Is_Connected());
+    EXPECT_TRUE(core::Hang_Up());
     EXPECT_TRUE(fake.active.isEmpty());
-    EXPECT_FALSE(shell::Is_Connected());
+    EXPECT_FALSE(core::Is_Connected());
     fake.listable = false;
-    EXPECT_FALSE(shell::Hang_Up());
+    EXPECT_FALSE(core::Hang_Up());
 }
 
 TEST_F(DialUp, DialWaitsThePauseThenReturns) {
@@ -38,7 +38,7 @@ TEST_F(DialUp, DialWaitsThePauseThenReturns) {
         SCOPED_TRACE(c.pause);
         QElapsedTimer clock;
         clock.start();
-        EXPECT_TRUE(shell::Dial_Entry("Office ISP", c.pause));
+        EXPECT_TRUE(core::Dial_Entry("Office ISP", c.pause));
         EXPECT_GE(clock.elapsed(), c.minMs);
         EXPECT_LT(clock.elapsed(), c.maxMs);
     }

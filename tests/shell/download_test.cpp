@@ -1,11 +1,11 @@
 // Downloads through the program's own proxy option, the transfer status texts, the
 // download set-up and the data-folder download.
+#include "core/download.h"
+#include "core/program.h"
+#include "core/transfer_status.h"
 #include "fixture_server.h"
 #include "platform/inet_control.h"
 #include "platform/program_folder.h"
-#include "shell/download.h"
-#include "shell/program.h"
-#include "shell/transfer_status.h"
 #include "test_env.h"
 
 #include <QElapsedTimer>
@@ -14,11 +14,11 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+using core::Program;
 using platform::InetControl;
-using shell::Program;
 using testing_support::closedPort;
 using testing_support::FixtureServer;
-namespace st = shell::status_text;
+namespace st = core::status_text;
 
 namespace {
 const QString Page = "http://conditions.invalid/iwin/tx/hourly.html";
@@ -37,7 +37,7 @@ TEST(Downloads, PageThroughProxySetupForAnUnresolvableHost) {
     useProxy(server.port());
 
     Program &p = Program::instance();
-    shell::Setup_Inet(p.Inet2);
+    core::Setup_Inet(p.Inet2);
     const QString text = p.Inet2.OpenURL(Page);
     EXPECT_EQ(text, QString::fromLatin1(body));
     EXPECT_FALSE(p.Inet2.Failed());
@@ -75,7 +75,7 @@ TEST(Downloads, FailuresGiveTheirStatusAndLeaveTheControlReady) {
         SCOPED_TRACE(c.what);
         useProxy(c.port);
         for (InetControl *inet : {&p.Inet1, &p.Inet2}) {
-            shell::Setup_Inet(*inet);
+            core::Setup_Inet(*inet);
             QElapsedTimer clock;
             clock.start();
             const QString text = inet->OpenURL(c.url);
@@ -88,7 +88,7 @@ TEST(Downloads, FailuresGiveTheirStatusAndLeaveTheControlReady) {
 
             // The same control serves the next request.
             useProxy(server.port());
-            shell::Setup_Inet(*inet);
+            core::Setup_Inet(*inet);
             EXPECT_EQ(inet->OpenURL(good), "fine");
             EXPECT_EQ(p.status.panel(1), st::Successful);
             useProxy(c.port);
@@ -102,11 +102,11 @@ TEST(Downloads, ErrorPageIsReturnedAsTextButNotSavedAsData) {
     ASSERT_NE(server.start(), 0);
     useProxy(server.port());
     Program &p = Program::instance();
-    shell::Setup_Inet(p.Inet1);
+    core::Setup_Inet(p.Inet1);
     const QString missing = "http://maps.invalid/none.gif";
     EXPECT_TRUE(p.Inet1.OpenURL(missing).contains("File Not Found"));
     EXPECT_EQ(p.Inet1.ResponseCode(), 404);
-    EXPECT_TRUE(shell::Download_To_Data(missing, "none.gif"));
+    EXPECT_TRUE(core::Download_To_Data(missing, "none.gif"));
     EXPECT_FALSE(QFile::exists(platform::ProgramFolder::file("data/none.gif")));
 }
 
@@ -117,9 +117,9 @@ TEST(Downloads, DownloadToDataReplacesTheWholeFile) {
     useProxy(server.port());
     const QString url = "http://maps.invalid/radar/us.gif";
     server.add(url, QByteArray(5000, 'L'), "image/gif");
-    EXPECT_FALSE(shell::Download_To_Data(url, "us.gif"));
+    EXPECT_FALSE(core::Download_To_Data(url, "us.gif"));
     server.add(url, "GIF89a-short", "image/gif");
-    EXPECT_FALSE(shell::Download_To_Data(url, "us.gif"));
+    EXPECT_FALSE(core::Download_To_Data(url, "us.gif"));
 
     QFile f(platform::ProgramFolder::file("data/us.gif"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -127,7 +127,7 @@ TEST(Downloads, DownloadToDataReplacesTheWholeFile) {
 
     // A refused connection is reported and the earlier file is left alone.
     useProxy(closedPort());
-    EXPECT_TRUE(shell::Download_To_Data(url, "us.gif"));
+    EXPECT_TRUE(core::Download_To_Data(url, "us.gif"));
     f.seek(0);
     EXPECT_EQ(f.readAll(), "GIF89a-short");
 }
@@ -152,8 +152,8 @@ TEST(Downloads, SetupCopiesTheOptionsOntoTheControl) {
         InetControl inet;
         inet.UserName = "earlier";
         inet.Password = "secret";
-        shell::ProxyOptions proxy{c.access, "proxy.local", c.port};
-        shell::Setup_Inet(inet, proxy, 45, "", "");
+        core::ProxyOptions proxy{c.access, "proxy.local", c.port};
+        core::Setup_Inet(inet, proxy, 45, "", "");
         EXPECT_EQ(inet.RequestTimeout, 45);
         EXPECT_EQ(inet.AccessType, c.accessType);
         if (c.access == 2) {
@@ -165,7 +165,7 @@ TEST(Downloads, SetupCopiesTheOptionsOntoTheControl) {
         EXPECT_EQ(inet.Password, "secret");
     }
     InetControl inet;
-    shell::Setup_Inet(inet, shell::ProxyOptions{2, "h", "1"}, 30, "me", "pw");
+    core::Setup_Inet(inet, core::ProxyOptions{2, "h", "1"}, 30, "me", "pw");
     EXPECT_EQ(inet.UserName, "me");
     EXPECT_EQ(inet.Password, "pw");
 }
@@ -184,14 +184,14 @@ TEST(Downloads, AddressParts) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(shell::URL_File_Name(c.url), c.file);
-        EXPECT_EQ(shell::URL_Directory(c.url), c.dir);
+        EXPECT_EQ(core::URL_File_Name(c.url), c.file);
+        EXPECT_EQ(core::URL_Directory(c.url), c.dir);
     }
 }
 
 TEST(TransferStatus, TextsAndBusyPictureForEveryState) {
     testing_support::TestEnv env;
-    shell::StatusBarModel status;
+    core::StatusBarModel status;
     InetControl inet;
     struct Case {
         int state;
@@ -213,24 +213,24 @@ TEST(TransferStatus, TextsAndBusyPictureForEveryState) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.state);
         status.setPanel(1, "before");
-        shell::Inet1_StateChanged(c.state, status, inet);
+        core::Inet1_StateChanged(c.state, status, inet);
         EXPECT_EQ(status.panel(1), c.inet1);
         EXPECT_EQ(status.busyPicture(), c.busy);
         status.setBusyPicture(false);
-        shell::Inet2_StateChanged(c.state, status, inet);
+        core::Inet2_StateChanged(c.state, status, inet);
         EXPECT_EQ(status.panel(1), c.inet2);
         EXPECT_FALSE(status.busyPicture()); // Inet2 never shows the busy picture
     }
     status.setPanel(1, "kept");
-    shell::Inet1_StateChanged(0, status, inet);
+    core::Inet1_StateChanged(0, status, inet);
     EXPECT_EQ(status.panel(1), "kept");
-    shell::Inet2_StateChanged(0, status, inet);
+    core::Inet2_StateChanged(0, status, inet);
     EXPECT_EQ(status.panel(1), "");
 
     // Repeated receiving states write the text once.
-    QSignalSpy writes(&status, &shell::StatusBarModel::panelChanged);
+    QSignalSpy writes(&status, &core::StatusBarModel::panelChanged);
     for (int state : {4, 5, 6, 7, 7, 7})
-        shell::Inet1_StateChanged(state, status, inet);
+        core::Inet1_StateChanged(state, status, inet);
     EXPECT_EQ(writes.count(), 1);
 }
 
@@ -242,7 +242,7 @@ TEST(Downloads, ARefusedCallLeavesTheRunningRequestAlone) {
     server.add(form, "welcome");
     useProxy(server.port());
     Program &p = Program::instance();
-    shell::Setup_Inet(p.Inet3);
+    core::Setup_Inet(p.Inet3);
     p.Inet3.Execute(form, "POST", "user=me");
     ASSERT_TRUE(p.Inet3.StillExecuting());
     // A second request while the first runs is refused ...

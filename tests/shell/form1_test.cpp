@@ -1,5 +1,6 @@
 // The main window: start-up, start modes, height rule, close routes and the minimise
 // hand-off to a small window.
+#include "core/program.h"
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
 #include "displays/mini_weather_window.h"
@@ -13,7 +14,6 @@
 #include "platform/window_geometry.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
-#include "shell/program.h"
 #include "test_env.h"
 
 #include <QAction>
@@ -29,10 +29,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using core::Program;
 using platform::AppName;
 using platform::SettingsStore;
 using shell::Form1;
-using shell::Program;
 using testing_support::messages;
 
 namespace {
@@ -277,10 +277,10 @@ TEST_F(MainWindow, MinimiseHandsOverToTheSmallWindow) {
     auto &mini = displays::Weather::instance();
     auto &dig = displays::WethWind::instance();
     for (int row = 0; row < 10; ++row) {
-        p.grid.setCell(row, observations::Label2, QString("PLACE %1").arg(row));
-        p.grid.setCell(row, observations::Label3, "SUNNY");
-        p.grid.setCell(row, observations::Label7, "SW12");
-        p.grid.setCell(row, observations::Label9, "HAZE");
+        p.grid.setCell(row, core::Label2, QString("PLACE %1").arg(row));
+        p.grid.setCell(row, core::Label3, "SUNNY");
+        p.grid.setCell(row, core::Label7, "SW12");
+        p.grid.setCell(row, core::Label9, "HAZE");
     }
     p.status.setPanel(3, "07:05 PM");
     struct Case {
@@ -304,7 +304,7 @@ TEST_F(MainWindow, MinimiseHandsOverToTheSmallWindow) {
         p.vars.Celsius = c.celsius;
         p.vars.PopUpWindow = 0;
         p.vars.CurrentCity = 3;
-        p.grid.setCell(3, observations::Label4, c.temp);
+        p.grid.setCell(3, core::Label4, c.temp);
         p.grid.setWarning(3, platform::Red);
         minimise();
         EXPECT_FALSE(main->isVisible());
@@ -397,7 +397,7 @@ TEST_F(MainWindow, TenFilledRowsFitTheirCells) {
     };
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 9; ++c)
-            p.grid.setCell(r, observations::Label2 + c, rows[r][c]);
+            p.grid.setCell(r, core::Label2 + c, rows[r][c]);
     p.grid.setWarning(0, platform::Red);
     p.grid.setWarning(1, platform::Green);
     p.status.setPanel(1, "Ready.....");
@@ -434,13 +434,13 @@ TEST_F(MainWindow, SaveAndRefreshRunsExactlyOneUpdate) {
     options.Text1[0]->setText("127.0.0.1");
     options.Text1[1]->setText(QString::number(server.port()));
     Program &p = Program::instance();
-    p.grid.setCell(5, observations::Label3, "stale");
+    p.grid.setCell(5, core::Label3, "stale");
 
     options.Command1_Click(0); // "Save && Refresh"
     EXPECT_EQ(server.count(page), 1);
-    EXPECT_EQ(p.grid.cell(0, observations::Label2), "DALLAS");
-    EXPECT_EQ(p.grid.cell(0, observations::Label4), p.vars.Celsius ? "22" : "72");
-    EXPECT_EQ(p.grid.cell(5, observations::Label3), ""); // blanked by the save
+    EXPECT_EQ(p.grid.cell(0, core::Label2), "DALLAS");
+    EXPECT_EQ(p.grid.cell(0, core::Label4), p.vars.Celsius ? "22" : "72");
+    EXPECT_EQ(p.grid.cell(5, core::Label3), ""); // blanked by the save
     EXPECT_EQ(p.status.panel(1), "Ready.....");
 
     options.Command1_Click(4); // "Save && No Refresh"
@@ -471,7 +471,7 @@ TEST_F(MainWindow, AnimationChoiceSetsTheMiniWindowSpeed) {
 TEST_F(MainWindow, StartModeTicksStayAsLoadedUntilTheUserChooses) {
     env.writeProgramFile("Orva.ini", orvaIni(2, {true, false, true, false}));
     ASSERT_TRUE(start());
-    shell::MainMenuState &m = Program::instance().menu;
+    core::MainMenuState &m = Program::instance().menu;
     EXPECT_TRUE(main->MinWeat->isChecked() && main->DigWeat->isChecked());
     main->VisualItem->trigger(); // an unrelated tick keeps both start modes
     EXPECT_TRUE(m.MinWeat && m.DigWeat);

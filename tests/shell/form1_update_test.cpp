@@ -1,6 +1,9 @@
 // Updates run by the main window itself: the minute timer in automatic and manual mode,
 // what the small windows, the tray, the status bar and the conditions log show afterwards,
 // and the Mini-Weather temperature colour.
+#include "core/hosts.h"
+#include "core/program.h"
+#include "core/settings_file.h"
 #include "displays/digital_weather_window.h"
 #include "displays/mini_weather_window.h"
 #include "displays/tray_icons.h"
@@ -9,9 +12,6 @@
 #include "platform/settings_store.h"
 #include "platform/tray_service.h"
 #include "shell/form1.h"
-#include "shell/hosts.h"
-#include "shell/program.h"
-#include "shell/settings_file.h"
 #include "test_env.h"
 
 #include <QCoreApplication>
@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using core::Program;
 using shell::Form1;
-using shell::Program;
 
 namespace {
 
@@ -34,8 +34,8 @@ class MainWindowUpdate : public ::testing::Test {
         servePage(Dallas);
         // The settings: one logged Texas place, updates every 5 minutes, manual mode, the
         // fixture server as the proxy, the short conditions log.
-        shell::SettingsValues v;
-        v.versionCaption = shell::versionCaption();
+        core::SettingsValues v;
+        v.versionCaption = core::versionCaption();
         v.places = {{"Texas - DALLAS", true}};
         v.interval = 5;
         v.menu.Manual = true;
@@ -46,7 +46,7 @@ class MainWindowUpdate : public ::testing::Test {
         v.text1_1 = QString::number(server.port());
         v.check2 = 1;
         v.check4 = 1;
-        env.writeProgramFile("Orva.ini", shell::formatSettingsFile(v));
+        env.writeProgramFile("Orva.ini", core::formatSettingsFile(v));
         platform::SettingsStore::SaveSetting(platform::AppName, "NubiAnnounce", "Yes", "1");
         Form1::SplashMilliseconds = 1;
         Form1::ShowOptionsModal = [](shell::Form2 &) {};
@@ -63,11 +63,11 @@ class MainWindowUpdate : public ::testing::Test {
         qunsetenv("NUBICAST_DUMP_GRID");
     }
     void servePage(const QString &line) {
-        server.add(shell::hosts().RoundupBase() + "tx/hourly.html",
+        server.add(core::hosts().RoundupBase() + "tx/hourly.html",
                    ("TXZ001\r\n" + line + "\r\n").toLatin1());
     }
     int pageRequests() const {
-        return server.count(shell::hosts().RoundupBase() + "tx/hourly.html");
+        return server.count(core::hosts().RoundupBase() + "tx/hourly.html");
     }
 
     testing_support::TestEnv env;

@@ -2,10 +2,10 @@
 #include "form2_harness.h"
 
 #include "alerts/scramble.h"
+#include "core/program.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
 #include "shell/orva_settings.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +21,8 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
+using core::Program;
 using shell::Form2;
-using shell::Program;
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "form2_harness.h"
 
 #include "alerts/scramble.h"
+#include "core/program.h"
 #include "platform/colours.h"
 #include "platform/settings_store.h"
 #include "platform/sound_service.h"
 #include "shell/colour_sample.h"
 #include "shell/control_values.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +23,8 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
+using core::Program;
 using shell::Form2;
-using shell::Program;
 
 namespace {
 
@@ -209,7 +209,7 @@ TEST(DisplayOptions, ProxyCredentials) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.user) + " / " + c.pass);
         LoadedForm f;
-        shell::ProgramVars &vars = Program::instance().vars;
+        core::ProgramVars &vars = Program::instance().vars;
         vars.ProxyUserName = "old";
         vars.ProxyPass = "oldpw";
         f->ProxyUser->setText(c.user);

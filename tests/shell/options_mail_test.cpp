@@ -3,9 +3,9 @@
 #include "form2_harness.h"
 
 #include "alerts/scramble.h"
+#include "core/program.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
+using core::Program;
 using shell::checkValue;
 using shell::Form2;
-using shell::Program;
 
 namespace {
 
@@ -170,7 +170,7 @@ TEST(MailSlots, DeletingASlot) {
 // for "Every    X     Cycles".
 TEST(AlertCycle, ChoiceRestartsPacingAndShowsX) {
     LoadedForm f;
-    shell::ProgramVars &vars = Program::instance().vars;
+    core::ProgramVars &vars = Program::instance().vars;
     for (int option : {2, 2, 0, 1, 1}) {
         SCOPED_TRACE(option);
         vars.AlertSent = true;

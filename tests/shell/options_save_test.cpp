@@ -2,11 +2,11 @@
 // the main window's size for the watch list, and the one update of "Save && Refresh".
 #include "form2_harness.h"
 
+#include "core/program.h"
 #include "platform/colours.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
 #include "shell/main_window_height.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
+using core::Program;
 using shell::Form2;
-using shell::Program;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(OptionsSave, SaveAndRefreshRunsOneUpdateOnABlankGrid) {
     LoadedForm f(ThreePlaces);
     Program &program = Program::instance();
     for (int row = 0; row < 10; ++row) {
-        program.grid.setCell(row, observations::Label4, "72");
+        program.grid.setCell(row, core::Label4, "72");
         program.grid.setWarning(row, platform::Red);
     }
     program.vars.AlertSent = true;
@@ -70,7 +70,7 @@ TEST(OptionsSave, SaveAndRefreshRunsOneUpdateOnABlankGrid) {
     program.hooks.RNow_Click = [&] {
         calls << "update";
         for (int row = 0; row < 10; ++row)
-            for (int label = observations::Label2; label <= observations::Label10; ++label)
+            for (int label = core::Label2; label <= core::Label10; ++label)
                 blankAtUpdate = blankAtUpdate && program.grid.cell(row, label).isEmpty();
         EXPECT_FALSE(f->isVisible());
         EXPECT_TRUE(program.vars.DialPending);
@@ -98,7 +98,7 @@ TEST(OptionsSave, SaveAndRefreshRunsOneUpdateOnABlankGrid) {
 TEST(OptionsSave, SaveWithoutRefreshRunsNoUpdate) {
     LoadedForm f(ThreePlaces);
     Program &program = Program::instance();
-    program.grid.setCell(0, observations::Label2, "DALLAS");
+    program.grid.setCell(0, core::Label2, "DALLAS");
     program.grid.setWarning(0, platform::Red);
     int updates = 0, fits = 0;
     program.hooks.RNow_Click = [&] { ++updates; };
@@ -112,7 +112,7 @@ TEST(OptionsSave, SaveWithoutRefreshRunsNoUpdate) {
     EXPECT_EQ(fits, 1);
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(program.vars.DialPending);
-    EXPECT_EQ(program.grid.cell(0, observations::Label2), "DALLAS");
+    EXPECT_EQ(program.grid.cell(0, core::Label2), "DALLAS");
     EXPECT_EQ(program.grid.warning(0), platform::Red);
     EXPECT_EQ(stored("Settings", "Text2"), "10001");
     EXPECT_EQ(stored("Settings", "NumberOfSites"), " 2");
@@ -168,7 +168,7 @@ TEST(OptionsSave, ValuesPutInForce) {
     f.env.writeProgramFile("Sounds/Bell.wav", "RIFF");
     f.env.writeProgramFile("Sounds/Horn.wav", "RIFF");
     f.reload();
-    shell::ProgramVars &vars = Program::instance().vars;
+    core::ProgramVars &vars = Program::instance().vars;
     const int minutes[] = {60, 45, 30, 15, 10, 5, 4, 3, 2, 1};
     for (int index = 0; index < 10; ++index) {
         SCOPED_TRACE(index);

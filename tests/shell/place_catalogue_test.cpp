@@ -2,9 +2,9 @@
 // list drawn from it and the built-in alternate-site table.
 #include "form2_harness.h"
 
-#include "shell/alternate_sites.h"
-#include "shell/hosts.h"
-#include "shell/place_catalogue.h"
+#include "core/hosts.h"
+#include "core/place_catalogue.h"
+#include "core/state_site_table.h"
 
 #include <QListWidget>
 #include <QRegularExpression>
@@ -84,12 +84,12 @@ TEST(PlaceCatalogue, StatesFileVariants) {
 // print them, each with its roundup page.
 TEST(PlaceCatalogue, ShippedStatesFile) {
     QStringList List4, List1, List5;
-    ASSERT_EQ(shell::readStatesFile(QStringLiteral(NUBICAST_SHARE) + "/States_Cities.ovd", List4),
-              shell::StatesFileStatus::Loaded);
-    shell::Load_State_List(List4, List1, List5);
+    ASSERT_EQ(core::readStatesFile(QStringLiteral(NUBICAST_SHARE) + "/States_Cities.ovd", List4),
+              core::StatesFileStatus::Loaded);
+    core::Load_State_List(List4, List1, List5);
 
     QStringList alternateStates;
-    for (const QString &row : shell::builtInAlternateSites())
+    for (const QString &row : core::builtInAlternateSites())
         if (row.startsWith('*')) alternateStates << row.mid(1);
     EXPECT_EQ(QSet<QString>(List1.begin(), List1.end()),
               QSet<QString>(alternateStates.begin(), alternateStates.end()));
@@ -100,10 +100,10 @@ TEST(PlaceCatalogue, ShippedStatesFile) {
     for (int j = 0; j < List1.size(); ++j) {
         SCOPED_TRACE(List1[j].toStdString());
         if (List1[j] == "Hawaii")
-            EXPECT_EQ(List5[j], "http://" + shell::hosts().HawaiiHost + "/iwin/hi/hourly.html");
+            EXPECT_EQ(List5[j], "http://" + core::hosts().HawaiiHost + "/iwin/hi/hourly.html");
         else
             EXPECT_TRUE(roundup.match(List5[j]).hasMatch()) << List5[j].toStdString();
-        const QStringList cities = shell::primaryCities(List4, List1[j]);
+        const QStringList cities = core::primaryCities(List4, List1[j]);
         EXPECT_GE(cities.size(), 8);
         EXPECT_LE(cities.size(), 25);
         for (const QString &city : cities) {
@@ -117,7 +117,7 @@ TEST(PlaceCatalogue, ShippedStatesFile) {
 
 // The built-in alternate-site table: its size, its blocks and the two templates that differ.
 TEST(PlaceCatalogue, BuiltInAlternateTable) {
-    const QStringList List8 = shell::builtInAlternateSites();
+    const QStringList List8 = core::builtInAlternateSites();
     EXPECT_EQ(List8.size(), 797);
     EXPECT_EQ(List8.filter(QRegularExpression("^\\*")).size(), 51);
     EXPECT_EQ(List8.first(), "*Alabama");
@@ -134,10 +134,10 @@ TEST(PlaceCatalogue, BuiltInAlternateTable) {
         if (!row.isEmpty() && !row.startsWith('*') && !row.startsWith("http") && row != "[END]")
             ++cities;
     EXPECT_EQ(cities, 644);
-    EXPECT_EQ(shell::alternateCities(List8, "Alabama"),
+    EXPECT_EQ(core::alternateCities(List8, "Alabama"),
               (QStringList{"Anniston", "Birmingham", "Centreville", "Dothan", "Huntsville",
                            "Mobile", "Montgomery", "Muscle Shoals", "Ozark", "Tuscaloosa"}));
-    EXPECT_EQ(shell::alternateCities(List8, "Illinois").last(), "Villa Olivia ");
-    EXPECT_EQ(shell::alternateCities(List8, "Wyoming").last(), "Yellowstone");
-    EXPECT_TRUE(shell::alternateCities(List8, "Ontario").isEmpty());
+    EXPECT_EQ(core::alternateCities(List8, "Illinois").last(), "Villa Olivia ");
+    EXPECT_EQ(core::alternateCities(List8, "Wyoming").last(), "Yellowstone");
+    EXPECT_TRUE(core::alternateCities(List8, "Ontario").isEmpty());
 }

@@ -2,13 +2,13 @@
 // early ends, values that list-input reading would split, and a file that cannot be written.
 #include "form2_harness.h"
 
+#include "core/program.h"
 #include "platform/colours.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "shell/colour_sample.h"
 #include "shell/control_values.h"
 #include "shell/orva_settings.h"
-#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace testing_support;
-using shell::Program;
+using core::Program;
 
 namespace {
 
@@ -47,7 +47,7 @@ QString storedSetting(const QString &key) {
 
 // Sets every option the file keeps to a value other than its default.
 void changeEveryOption(shell::Form2 &f) {
-    shell::MainMenuState &m = Program::instance().menu;
+    core::MainMenuState &m = Program::instance().menu;
     m.Visual = m.AOT = m.MinWeat = m.Auto = m.TheAnimation1 = m.IgnoreUV = true;
     m.DisScroll = m.CkMail0 = true;
     m.TheAnimation0 = m.TempD0 = false;
@@ -130,11 +130,11 @@ TEST(SettingsFile, RoundTripsEveryValue) {
     changeEveryOption(*saved);
     ASSERT_TRUE(shell::Save_Settings(*saved));
     const QByteArray file = orvaIni(saved);
-    const shell::MainMenuState menu = Program::instance().menu;
+    const core::MainMenuState menu = Program::instance().menu;
     saved.form.reset();
 
     LoadedForm f(file);
-    const shell::MainMenuState &m = Program::instance().menu;
+    const core::MainMenuState &m = Program::instance().menu;
     EXPECT_EQ(f->watchList(), Places.mid(0, 10));
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(f->watchSelected(i), i % 3 == 0) << i;

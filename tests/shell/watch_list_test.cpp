@@ -2,7 +2,7 @@
 // moving, deleting, and what each does to "Save && No Refresh".
 #include "form2_harness.h"
 
-#include "shell/place_catalogue.h"
+#include "core/place_catalogue.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -48,8 +48,8 @@ QStringList prefixed(const QString &prefix, const QStringList &cities) {
 
 TEST(WatchList, EditingOperations) {
     QStringList List4;
-    shell::readStatesFile(QStringLiteral(NUBICAST_SHARE) + "/States_Cities.ovd", List4);
-    const QStringList utah = prefixed("Utah - ", shell::primaryCities(List4, "Utah"));
+    core::readStatesFile(QStringLiteral(NUBICAST_SHARE) + "/States_Cities.ovd", List4);
+    const QStringList utah = prefixed("Utah - ", core::primaryCities(List4, "Utah"));
     const QStringList utahAlt = prefixed(
         "*Utah - ", {"Bryce Canyon", "Cedar City", "Green River", "Price", "Salt Lake City"});
     const QStringList abc = {"Texas - DALLAS", "Utah - OGDEN", "*Ohio - Akron"};

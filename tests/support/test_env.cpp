@@ -1,11 +1,11 @@
 // Test isolation helpers.
 #include "test_env.h"
 
+#include "core/program.h"
 #include "displays/display_state.h"
 #include "platform/message_service.h"
 #include "platform/sound_service.h"
 #include "platform/tray_service.h"
-#include "shell/program.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ TestEnv::~TestEnv() {
 }
 
 void TestEnv::resetProgramState() {
-    shell::Program::reset();
+    core::Program::reset();
     displays::DisplayState::reset();
     if (auto *tray =
             dynamic_cast<platform::RecordingTrayService *>(&platform::TrayService::instance()))
@@ -70,7 +70,7 @@ quint16 closedPort() {
 }
 
 void useFixtureProxy(quint16 port) {
-    shell::ProxyOptions &proxy = shell::Program::instance().proxy;
+    core::ProxyOptions &proxy = core::Program::instance().proxy;
     proxy.Access = 2; // "Use Proxy Setup"
     proxy.Host = "127.0.0.1";
     proxy.Port = QString::number(port);

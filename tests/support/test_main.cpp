@@ -1,9 +1,9 @@
 // The test programs' main: headless Qt, isolated folders, answered dialogs, recorded sounds
 // and tray icons.
+#include "core/program.h"
 #include "platform/message_service.h"
 #include "platform/sound_service.h"
 #include "platform/tray_service.h"
-#include "shell/program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,7 +27,7 @@ int main(int argc, char **argv) {
     platform::TrayService::install(&tray);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
-    shell::Program::release();
+    core::Program::release();
     platform::MessageService::install(nullptr);
     platform::SoundService::install(nullptr);
     platform::TrayService::install(nullptr);

@@ -1,0 +1,31 @@
+// The status bar model.
+#include "core/status_bar_model.h"
+
+namespace core {
+
+QString StatusBarModel::panel(int index) const {
+    if (index < 1 || index > Panels) return QString();
+    return panels_[index - 1];
+}
+
+void StatusBarModel::setPanel(int index, const QString &text) {
+    if (index < 1 || index > Panels) return;
+    QString &p = panels_[index - 1];
+    if (p == text) return;
+    p = text;
+    emit panelChanged(index, text);
+}
+
+void StatusBarModel::setBusyPicture(bool on) {
+    if (busy_ == on) return;
+    busy_ = on;
+    emit busyPictureChanged(on);
+}
+
+void StatusBarModel::setMailPicture(bool on) {
+    if (mail_ == on) return;
+    mail_ = on;
+    emit mailPictureChanged(on);
+}
+
+} // namespace core
