@@ -58,6 +58,10 @@ struct ProgramVars {
     // counted under "Every X Cycles". Saving the options or choosing a cycle resets both.
     bool AlertSent = false;
     int16_t AlertCycleCount = 0;
+    // New mail announced (-1) and its sound still to play (-1): raised by the mail check,
+    // shown and cleared by the mini window's alert cycle.
+    int16_t NewMail = 0;
+    int16_t MailOnce = 0;
     // The category a new definition gets (the options dialog's "Icon Definitions" choice).
     int16_t IconCategory = 0;
 

@@ -343,7 +343,8 @@ void Weather::Timer2_Timer() {
 }
 
 void Weather::alertMail() {
-    if (NewMail == 0) return;
+    auto &vars = program().vars;
+    if (vars.NewMail == 0) return;
     // 1-2. The mail pictures and the status bar's mail mark.
     Image1[2]->show();
     if (WethWind *digital = WethWind::loaded()) digital->Image1[22]->show();
@@ -356,8 +357,8 @@ void Weather::alertMail() {
     Image1[2]->setPicture(art::TrayArt::mailFrame(MailFrame), MailFrame);
     Show_Mail_Tray_Icon(art::TrayArt::mailFrame(MailFrame));
     // 5. The mail sound, once.
-    if (MailOnce == -1) {
-        MailOnce = 0;
+    if (vars.MailOnce == -1) {
+        vars.MailOnce = 0;
         QString sound = link().MailSoundName() + ".wav";
         alerts::Play_Sound(sound);
     }
@@ -370,7 +371,7 @@ void Weather::alertMail() {
         MailCycle = 0;
         Image1[2]->setPicture(art::TrayArt::mailFrame(1), 1);
         link().Option1_Click(program().vars.CurrentCity);
-        NewMail = 0;
+        vars.NewMail = 0;
         QCoreApplication::processEvents();
     }
 }

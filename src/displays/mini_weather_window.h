@@ -71,9 +71,6 @@ class Weather : public QWidget {
     platform::TimerControl *Timer1;                // condition animation, 25 ms
     platform::TimerControl *Timer2;                // alert indication cycle, 500 ms
 
-    // New mail announced (-1) and its sound still to play (-1).
-    int16_t NewMail = 0;
-    int16_t MailOnce = 0;
     // The mail animation's frame (0-4) and cycle (0-6) counters.
     int16_t MailFrame = 0;
     int16_t MailCycle = 0;

@@ -250,13 +250,13 @@ TEST_F(SmallWindows, MailAndWarningPicturesAcknowledgeOnClick) {
     fillRow(0, "AUSTIN", "SUNNY", "72");
     Weather &mini = Weather::instance();
     WethWind &d = WethWind::instance();
-    mini.NewMail = -1;
-    mini.MailOnce = -1;
+    core::Program::instance().vars.NewMail = -1;
+    core::Program::instance().vars.MailOnce = -1;
     mini.Timer2_Timer();
     EXPECT_FALSE(mini.Image1[2]->isHidden());
     EXPECT_FALSE(d.Image1[22]->isHidden());
     EXPECT_EQ(tray().icons[1].tip, "You Have Mail");
-    EXPECT_EQ(mini.MailOnce, 0);
+    EXPECT_EQ(core::Program::instance().vars.MailOnce, 0);
 
     // A click on any digit cell clears the mail indicators.
     d.Image1_Click(3);
