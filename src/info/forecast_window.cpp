@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextLayout>
@@ -29,7 +30,7 @@ core::Program &program() {
 }
 
 constexpr int TextWidthTwips = 7215;
-constexpr int PictureColumn = 32; // pixels beside the rise-and-set table
+constexpr int PictureColumn = 20; // pixels beside the rise-and-set table
 
 QString noForecast(const QString &cityName) {
     return "Sorry, No Forecast for " + cityName + " at this time.\r\n";
@@ -162,16 +163,17 @@ void WForcast::Fit(int pixelsPerLine) {
         windowHeight = qMin(windowHeight, most);
         boxHeight = qMin(boxHeight, most);
     }
+    // A text that fits shows no scroll bar; a capped one scrolls.
+    Text1->setVerticalScrollBarPolicy(
+        boxHeight < lines * pixelsPerLine - 5 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const bool pictures = ThePlanets[0]->isVisibleTo(this);
     Text1->setFixedHeight(qMax(1, boxHeight));
     setFixedSize(Text1->width() + (pictures ? PictureColumn : 0), qMax(1, windowHeight));
-    if (pictures) {
-        const int step = qMax(1, height() / art::SkyBodyCount);
-        const int size = qMin(PictureColumn - 4, step);
-        for (int i = 0; i < art::SkyBodyCount; ++i) {
-            ThePlanets[size_t(i)]->setPixmap(art::Sky_Body_Picture(i, size));
-            ThePlanets[size_t(i)]->setGeometry(Text1->width() + 2, i * step, size, size);
-        }
+    // Each body's picture beside its row of the table, below the heading line.
+    for (int i = 0; pictures && i < art::SkyBodyCount; ++i) {
+        ThePlanets[size_t(i)]->setPixmap(art::Sky_Body_Picture(i, pixelsPerLine - 1));
+        ThePlanets[size_t(i)]->setGeometry(Text1->width() + 2, (i + 1) * pixelsPerLine,
+                                           pixelsPerLine - 1, pixelsPerLine - 1);
     }
     platform::centreWindow(*this);
 }
@@ -206,7 +208,10 @@ void WForcast::ShowPlanets(const QString &TheText) {
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     for (QLabel *picture : ThePlanets)
         picture->show();
-    setStyleSheet("WForcast { background-color: black; }");
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
     Fit(15);
 }
 

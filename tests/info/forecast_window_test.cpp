@@ -191,8 +191,19 @@ TEST_F(ForecastWindow, RiseSetTableForTheZipCode) {
     info::mnuSmPrS_Click("75067", nullptr);
     ASSERT_EQ(shown.times, 1);
     EXPECT_EQ(server.count(page), 1);
-    EXPECT_EQ(shown.text, "          Rise     Set\r\nSun       6:19 AM  8:38 PM\r\n"
-                          "Moon     11:02 PM  9:47 AM\r\nMars      1:15 AM  2:40 PM\r\n");
+    EXPECT_EQ(shown.text, "          Rise      Set\r\n"
+                          "Sun        6:19 AM  8:38 PM\r\n"
+                          "Moon      11:02 PM  9:47 AM\r\n"
+                          "Mercury    7:41 AM  9:52 PM\r\n"
+                          "Venus      4:05 AM  6:30 PM\r\n"
+                          "Mars       1:15 AM  2:40 PM\r\n"
+                          "Jupiter    2:58 AM  4:21 PM\r\n"
+                          "Saturn     3:36 AM  5:09 PM\r\n"
+                          "Uranus    11:20 PM 10:31 AM\r\n"
+                          "Neptune   10:52 PM  9:58 AM\r\n");
+    // 15 pixels a line: ten table lines and the empty last line.
+    EXPECT_EQ(shown.lines, 11);
+    EXPECT_EQ(shown.boxHeight, 11 * 15 - 5);
     EXPECT_TRUE(shown.planets);
     EXPECT_TRUE(shown.style.contains("background-color: black"));
     EXPECT_TRUE(shown.style.contains("color: white"));
