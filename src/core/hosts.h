@@ -29,6 +29,8 @@ struct Hosts {
     QString BuoyHost = "buoy.nubicast.example";
     QString StormHost = "storms.nubicast.example";
     QString HoroscopeHost = "stars.nubicast.example";
+    // The observatory's astronomy pages (The Sky This Week / This Month).
+    QString SkyHost = "sky.nubicast.example";
 
     // Derived address stems.
     QString RoundupBase() const { return "http://" + RoundupHost + "/iwin/"; }

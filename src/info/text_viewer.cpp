@@ -79,17 +79,22 @@ void Form4::mnuSave_Click() {
     file.commit();
 }
 
-void Form4::mnuPrint_Click() {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        platform::MsgBox("There is no printer to print the text on.",
-                         platform::mb::OKOnly | platform::mb::Exclamation, "Nubicast");
-        return;
-    }
+std::function<bool(const QString &, const QFont &)> Form4::PrintText = [](const QString &text,
+                                                                          const QFont &font) {
+    if (QPrinterInfo::defaultPrinter().isNull()) return false;
     QPrinter printer(QPrinterInfo::defaultPrinter());
     QTextDocument document;
-    document.setDefaultFont(Text1->font());
-    document.setPlainText(Text1->toPlainText());
+    document.setDefaultFont(font);
+    document.setPlainText(text);
     document.print(&printer);
+    return true;
+};
+
+void Form4::mnuPrint_Click() {
+    // The whole text as one print job, ended at once.
+    if (!PrintText(Text1->toPlainText(), Text1->font()))
+        platform::MsgBox("There is no printer to print the text on.",
+                         platform::mb::OKOnly | platform::mb::Exclamation, "Nubicast");
 }
 
 void Form4::mnuExit_Click() {

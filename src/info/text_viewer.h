@@ -6,6 +6,7 @@
 #include "info/rich_text_box.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -33,6 +34,10 @@ class Form4 : public QMainWindow {
     // Prints the text on the default printer.
     void mnuPrint_Click();
     void mnuExit_Click();
+
+    // The printer the text goes to: the default printer unless a test records instead.
+    // Returns false when there is no printer to print on.
+    static std::function<bool(const QString &text, const QFont &font)> PrintText;
 
     // The name a chosen file name is saved under.
     static QString Text_File_Name(const QString &chosen);

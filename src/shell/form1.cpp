@@ -61,6 +61,7 @@ Form1::Form1() {
     connect(Timer3, &platform::TimerControl::Timer, this, &Form1::Timer3_Timer);
     buildMenus();
     buildGrid();
+    buildInfoMenus();
     buildStatusBar();
     bindModels();
 }

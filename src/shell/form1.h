@@ -116,6 +116,25 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     QMenu *PopMenu1; // the tray pop-up menu
     QList<QAction *> PopMenu;
 
+    // Text products, forecasts, logs and horoscopes (form1_info.cpp): the menus that reach
+    // them and the per-place pop-up menu of the grid and the small windows.
+    void buildInfoMenus();
+    void Label2_MouseUp(int Index, int Button, int Shift, int X, int Y);
+    void PopUpPlaceMenu(const QPoint &pos) override;
+    void StateInfo_Click(int Index);
+    void TheSkyThisWeek_Click();
+    void TheSkyMonth_Click();
+    void History_Click();
+    void mnuSmPrS_Click();
+    void mnuHoro_Click(int Index);
+    QMenu *ForUvWarn = nullptr;
+    std::array<QAction *, 8> StateInfo{};
+    QMenu *mnuSky = nullptr; // "The Sky"
+    QAction *TheSkyThisWeek = nullptr, *TheSkyMonth = nullptr, *mnuSmPrS = nullptr;
+    QAction *HistoryItem = nullptr;
+    QMenu *mnuHoroscope = nullptr; // "H&oroscope"
+    std::array<QAction *, 12> mnuHoro{};
+
     // Tests shorten the splash.
     static int SplashMilliseconds;
     // The modal options dialog; tests answer it instead of a user.

@@ -10,6 +10,7 @@
 #include "displays/tray_icons.h"
 #include "displays/tray_window_proc.h"
 #include "info/about_window.h"
+#include "info/horoscope_window.h"
 #include "info/text_viewer.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
@@ -259,6 +260,7 @@ void Form1::Form_Unload() {
         }
     });
     step([] { info::Form4::Unload(); });
+    step([] { info::Horoscope::Unload(); });
     step([] { info::frmAbout::Unload(); });
     step([] { displays::Weather::Unload(); });
     step([] { displays::WethWind::Unload(); });

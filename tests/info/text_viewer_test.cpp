@@ -99,3 +99,32 @@ TEST_F(TextViewer, AppendingBeyondTheBoxCapacityFails) {
     box.setText(QString(40000, 'a'));
     EXPECT_EQ(box.Text().size(), info::RichTextBox::MaxLength);
 }
+
+TEST_F(TextViewer, PrintSendsTheWholeTextToThePrinterAndResizeKeepsTheBoxFilling) {
+    messages().shown.clear();
+    QStringList printed;
+    const auto printer = Form4::PrintText;
+    Form4::PrintText = [&printed](const QString &text, const QFont &) {
+        printed << text;
+        return true;
+    };
+    Form4 &viewer = Form4::instance();
+    viewer.Text1->setText("first line\r\nsecond line");
+    viewer.mnuPrint->trigger();
+    Form4::PrintText = [](const QString &, const QFont &) { return false; };
+    viewer.mnuPrint_Click();
+    Form4::PrintText = printer;
+    EXPECT_EQ(printed, QStringList{"first line\nsecond line"});
+    ASSERT_EQ(messages().shown.size(), 1); // no printer: a message, and the window stays
+    EXPECT_EQ(messages().shown[0].prompt, "There is no printer to print the text on.");
+
+    viewer.show();
+    for (const QSize size : {QSize(300, 200), QSize(900, 700)}) {
+        viewer.resize(size);
+        QCoreApplication::processEvents();
+        const QRect inner = viewer.centralWidget()->geometry();
+        EXPECT_EQ(viewer.Text1->geometry(), inner);
+        EXPECT_EQ(inner.width(), viewer.width());
+        EXPECT_EQ(inner.bottom(), viewer.height() - 1);
+    }
+}
