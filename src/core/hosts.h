@@ -29,6 +29,8 @@ struct Hosts {
     QString BuoyHost = "buoy.nubicast.example";
     QString StormHost = "storms.nubicast.example";
     QString HoroscopeHost = "stars.nubicast.example";
+    // The weather-imagery site whose pages name picture paths (scraped maps, city radars).
+    QString ImageryHost = "imagery.nubicast.example";
 
     // Derived address stems.
     QString RoundupBase() const { return "http://" + RoundupHost + "/iwin/"; }
@@ -36,6 +38,8 @@ struct Hosts {
     QString ConditionsURL() const {
         return "http://" + AltObsHost + "/wxnet/fcst/fcstdir/CUR/CONDITIONS.TXT";
     }
+    // Scheme and host of the imagery site, without a trailing "/".
+    QString ImageryRoot() const { return "http://" + ImageryHost; }
     QString MakerURL(const QString &file) const { return "http://" + MakerHost + "/" + file; }
 };
 
