@@ -34,9 +34,20 @@ ViewerFit Fit_Rule(QSize picture, QSize screenTwips, double tpp) {
         f.heightTwips = twips(scaleHeight(h) + 300);
         f.client.setHeight(h);
     }
-    // 3. A 640-pixel screen keeps the bars where they are.
+    // 3. A 640-pixel screen keeps the window's sizes. A bar left at its design place would
+    // then lie outside a window fitted to a smaller picture, out of the user's reach: it
+    // goes just below (or beside) the picture, and the window grows by its thickness.
     const bool smallScreen = screenTwips.width() == 9600;
-    if (!smallScreen) {
+    if (smallScreen) {
+        if (f.hVisible && f.client.height() < f.hTop + ViewerFit::Bar) {
+            f.hTop = h;
+            f.client.setHeight(h + ViewerFit::Bar);
+        }
+        if (f.vVisible && f.client.width() < f.vLeft + ViewerFit::Bar) {
+            f.vLeft = w;
+            f.client.setWidth(w + ViewerFit::Bar);
+        }
+    } else {
         // 4. Wide and short: the bar just below the picture.
         if (w > ViewerFit::ViewWidth && h < ViewerFit::ViewHeight) {
             f.heightTwips = twips(scaleHeight(h + ViewerFit::Bar) + 385);
