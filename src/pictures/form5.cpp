@@ -200,8 +200,9 @@ void Form5::xfile1_Click(int index) {
     // An animation prints its first frame, the picture in Picture1.
     QImage image = picture();
     const double f = PrintFactor[index];
-    if (index != 4) {
+    if (index == 4) {
         QCoreApplication::processEvents();
+    } else {
         image = image.scaled(std::max(1, qRound(image.width() * f)),
                              std::max(1, qRound(image.height() * f)), Qt::IgnoreAspectRatio,
                              Qt::SmoothTransformation);

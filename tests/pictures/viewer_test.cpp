@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
 using pictures::Form5;
 using pictures::ViewerFit;
@@ -281,4 +282,19 @@ TEST_F(PicturesTest, ClosingCountsDownButNeverBelowZero) {
     // Bytes that are no picture open nothing.
     EXPECT_EQ(pictures::Show_Picture_Data("<html>", "Not a picture"), nullptr);
     EXPECT_EQ(count(), 0);
+}
+
+TEST_F(PicturesTest, TheRightButtonOpensTheFileMenu) {
+    Form5 *v = pictures::Show_Picture_Data(encoded({200, 100}, Qt::gray), "Menu");
+    ASSERT_NE(v, nullptr);
+    QStringList captions;
+    for (QAction *a : v->xfile->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList({"Print", "Save", "Set as Wallpaper", "Exit"}));
+    EXPECT_EQ(v->xfile->title(), "&File");
+    QTest::mouseClick(v->Picture1, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(v->xfile->isVisible());
+    QTest::mouseClick(v->Picture1, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(v->xfile->isVisible());
+    v->xfile->hide();
 }
