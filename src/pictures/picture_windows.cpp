@@ -3,6 +3,7 @@
 
 #include "core/program.h"
 #include "pictures/form5.h"
+#include "pictures/picture_download.h"
 #include "platform/message_service.h"
 
 #include <QApplication>
@@ -72,6 +73,9 @@ Form5 *Show_Picture_Image(const QImage &image, const QString &title) {
 void Unload_Viewers() {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *viewer = qobject_cast<Form5 *>(w)) viewer->close();
+    // Every viewer kept its own bytes: the road's last download is not needed any more,
+    // and a later run could not tell it from the user's files.
+    Empty_Road_Files();
 }
 
 } // namespace pictures

@@ -34,7 +34,7 @@ void Open_Viewer(Form5 &window, const QString &title);
 Form5 *Show_Picture_Data(const QByteArray &bytes, const QString &title);
 Form5 *Show_Picture_Image(const QImage &image, const QString &title);
 
-// Closes every open viewer window (shutdown).
+// Closes every open viewer window and removes the road's last download (shutdown).
 void Unload_Viewers();
 
 } // namespace pictures

@@ -297,4 +297,10 @@ TEST_F(PicturesTest, TheRoadDeletesOnlyItsOwnFiles) {
     pictures::roads().Show_Scraped_Picture("http://pages.invalid/none", "None");
     EXPECT_FALSE(QFile::exists(dataFile("second.gif")));
     EXPECT_TRUE(QFile::exists(dataFile("notes.txt")));
+    // The shutdown takes the last download with the windows, and leaves the user's files.
+    pictures::roads().Show_Picture(Still, "Last");
+    EXPECT_TRUE(QFile::exists(dataFile("us_300.gif")));
+    pictures::Unload_Viewers();
+    EXPECT_FALSE(QFile::exists(dataFile("us_300.gif")));
+    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files), QStringList({"mail.txt", "notes.txt"}));
 }
