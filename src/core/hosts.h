@@ -31,6 +31,8 @@ struct Hosts {
     QString HoroscopeHost = "stars.nubicast.example";
     // The observatory's astronomy pages (The Sky This Week / This Month).
     QString SkyHost = "sky.nubicast.example";
+    // The weather-imagery site whose pages name picture paths (scraped maps, city radars).
+    QString ImageryHost = "imagery.nubicast.example";
 
     // Derived address stems.
     QString RoundupBase() const { return "http://" + RoundupHost + "/iwin/"; }
@@ -38,6 +40,8 @@ struct Hosts {
     QString ConditionsURL() const {
         return "http://" + AltObsHost + "/wxnet/fcst/fcstdir/CUR/CONDITIONS.TXT";
     }
+    // Scheme and host of the imagery site, without a trailing "/".
+    QString ImageryRoot() const { return "http://" + ImageryHost; }
     QString MakerURL(const QString &file) const { return "http://" + MakerHost + "/" + file; }
 };
 

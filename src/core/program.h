@@ -64,6 +64,10 @@ struct ProgramVars {
     int16_t MailOnce = 0;
     // The category a new definition gets (the options dialog's "Icon Definitions" choice).
     int16_t IconCategory = 0;
+    // Picture viewer windows shown and still open, and the highest count at which one
+    // more may open (so at most PicWindowLimit + 1 are open).
+    int16_t PicWindowCount = 0;
+    int16_t PicWindowLimit = 9;
 
     // The site address table.
     std::array<QString, 10> SiteURL;

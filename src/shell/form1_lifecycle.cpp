@@ -12,6 +12,7 @@
 #include "info/about_window.h"
 #include "info/horoscope_window.h"
 #include "info/text_viewer.h"
+#include "pictures/picture_windows.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
@@ -261,6 +262,7 @@ void Form1::Form_Unload() {
     });
     step([] { info::Form4::Unload(); });
     step([] { info::Horoscope::Unload(); });
+    step([] { pictures::Unload_Viewers(); });
     step([] { info::frmAbout::Unload(); });
     step([] { displays::Weather::Unload(); });
     step([] { displays::WethWind::Unload(); });
