@@ -63,7 +63,7 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
         dumpGrid();
     }
     bool Auto_Version_Check() override { return false; }
-    void Check_All_Mail() override {}
+    void Check_All_Mail() override { main_.Check_All_Mail(); }
     QString Process_Email_Alerts() override {
         return dialog() ? alerts::Process_Email_Alerts(dialog()->alertMailOptions()) : QString();
     }

@@ -1,4 +1,5 @@
-// The options dialog's e-mail alert page read into the settings the alert e-mail uses.
+// The options dialog's e-mail alert and mail pages read into the settings that the alert
+// e-mail and the mail check use.
 #include "alerts/alert_mail.h"
 #include "shell/control_values.h"
 #include "shell/form2.h"
@@ -28,6 +29,21 @@ alerts::AlertMailOptions Form2::alertMailOptions() const {
         if (List9->item(i)->isSelected()) o.SkyConditions << List9->item(i)->text();
     o.HighPriority = checkValue(Check12) == 1;
     o.RowCount = List3->count();
+    return o;
+}
+
+alerts::MailCheckOptions Form2::mailCheckOptions() const {
+    alerts::MailCheckOptions o;
+    o.StartActive = checkValue(Check13[0]) == 1;
+    o.StopActive = checkValue(Check13[1]) == 1;
+    o.DeleteAfterRead = checkValue(Check13[2]) == 1;
+    o.StartSubject = Text11[0]->text();
+    o.StopSubject = Text11[1]->text();
+    for (int k = 0; k < 3; ++k) {
+        o.WebMail[k].Active = checkValue(Check14[k]) == 1;
+        o.WebMail[k].User = Text12[2 * k]->text();
+        o.WebMail[k].Password = Text12[2 * k + 1]->text();
+    }
     return o;
 }
 
