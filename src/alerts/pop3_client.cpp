@@ -62,8 +62,9 @@ int Pop3Client::Connect(const QString &host, const QString &user, const QString 
         socket_->abort();
         return NoGreeting;
     }
-    if (!command("USER " + user.toUtf8()) || !command("PASS " + password.toUtf8()))
-        return LoginRefused;
+    // A line break inside a value would start a command of its own.
+    auto value = [](QString text) { return text.remove('\r').remove('\n').toUtf8(); };
+    if (!command("USER " + value(user)) || !command("PASS " + value(password))) return LoginRefused;
     return Ok;
 }
 

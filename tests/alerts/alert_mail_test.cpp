@@ -463,6 +463,16 @@ TEST_F(SmtpDialogue, MultiLineRepliesAreTakenWholeAndAddressesBracketed) {
     EXPECT_EQ(panel1, Stages);
     EXPECT_TRUE(messages().shown.isEmpty());
     EXPECT_TRUE(p.vars.AlertSent);
+
+    // While the socket is still in use a call sends nothing and shows nothing.
+    sender.Winsock1->connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(sender.Winsock1->waitForConnected(5000));
+    panel1.clear();
+    const int before = int(script.commands.size());
+    EXPECT_FALSE(sender.SendEmail("127.0.0.1", "", "wx@127.0.0.1", "me", "me@localhost", "", "x"));
+    EXPECT_TRUE(panel1.isEmpty());
+    EXPECT_EQ(script.commands.size(), before);
+    sender.Winsock1->abort();
 }
 
 TEST_F(SmtpDialogue, FailuresShowTheReplyAndKeepTheAlertDue) {
