@@ -33,6 +33,12 @@ struct Hosts {
     QString SkyHost = "sky.nubicast.example";
     // The weather-imagery site whose pages name picture paths (scraped maps, city radars).
     QString ImageryHost = "imagery.nubicast.example";
+    // Web-mail log-ins (/cgi-bin/start, /login.notfemail, /config/login) and the mail page
+    // that the Yahoo log-in returns to.
+    QString HotmailLoginHost = "hotmail-login.nubicast.example";
+    QString ZDNetMailLoginHost = "zdnetmail-login.nubicast.example";
+    QString YahooLoginHost = "yahoo-login.nubicast.example";
+    QString YahooMailPageHost = "yahoo-mail.nubicast.example";
 
     // Derived address stems.
     QString RoundupBase() const { return "http://" + RoundupHost + "/iwin/"; }

@@ -174,6 +174,7 @@ void Form1::buildMenus() {
     SoundItem = mnuAlerts->addAction("&Sound");
     mnuMail = mnuAlerts->addMenu("Check Pop3 &E-Mail");
     CkMail[0] = mnuMail->addAction("&Auto");
+    buildMailMenus();
 
     mnuHelp = menuBar()->addMenu("&Help");
     AboutItem = mnuHelp->addAction("&About");

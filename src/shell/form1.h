@@ -51,6 +51,11 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
+    // Mail menus and checks (form1_mail.cpp).
+    void buildMailMenus();
+    void CkMail_Click(int Index);
+    void CheckWebMail_Click(int Index);
+    void Check_All_Mail();
 
     // A close of the main window has been requested (kept in the program-wide variables
     // where the options dialog reads it), and the shutdown is under way (kept where the
@@ -110,7 +115,9 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     QMenu *mnuAlerts;
     QAction *VisualItem, *SoundItem;
     QMenu *mnuMail;
-    std::array<QAction *, 1> CkMail{};
+    std::array<QAction *, 2> CkMail{}; // "&Auto", "&Now"
+    QMenu *CkWEmail = nullptr;         // "Check &Web E-Mail"
+    std::array<QAction *, 3> CheckWebMail{};
     QMenu *mnuHelp;
     QAction *AboutItem;
     QMenu *PopMenu1; // the tray pop-up menu

@@ -1,5 +1,6 @@
 // The main window's side of an update: what the update cycle and the refresh pass read of
 // the options dialog and the small windows, and what they show there.
+#include "alerts/alert_mail.h"
 #include "alerts/warnings.h"
 #include "core/program.h"
 #include "displays/digital_weather_window.h"
@@ -62,8 +63,10 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
         dumpGrid();
     }
     bool Auto_Version_Check() override { return false; }
-    void Check_All_Mail() override {}
-    QString Process_Email_Alerts() override { return QString(); }
+    void Check_All_Mail() override { main_.Check_All_Mail(); }
+    QString Process_Email_Alerts() override {
+        return dialog() ? alerts::Process_Email_Alerts(dialog()->alertMailOptions()) : QString();
+    }
 
     // The refresh pass.
     QStringList WatchList() const override {

@@ -4,6 +4,8 @@
 // windows read, so they are public.
 #pragma once
 
+#include "alerts/alert_mail.h"
+#include "alerts/mail_check.h"
 #include "observations/site_urls.h"
 
 #include <QDialog>
@@ -78,6 +80,10 @@ class Form2 : public QDialog {
     // (sections "EMailAlert", "EMail", "CheckWeatherAlert"); both return 0.
     int Load_Alert_Settings();
     int Save_Alert_Settings();
+    // The e-mail alert page as the alert e-mail reads it after an update.
+    alerts::AlertMailOptions alertMailOptions() const;
+    // The mail pages as the mail check reads them.
+    alerts::MailCheckOptions mailCheckOptions() const;
 
     // ---- Internet and Settings pages: reactions that act at once --------------------
     // Colour dialog for the text (0) or back (1) colour sample; cancelling changes nothing.

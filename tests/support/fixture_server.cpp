@@ -9,7 +9,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-
 namespace testing_support {
 
 FixtureServer::FixtureServer(QObject *parent) : QObject(parent), server_(new QTcpServer(this)) {
@@ -62,6 +61,7 @@ bool FixtureServer::loadMap(const QString &mapFile) {
 void FixtureServer::resetCounts() {
     counts_.clear();
     requests_.clear();
+    requestBodies_.clear();
     total_ = 0;
 }
 
@@ -80,13 +80,14 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
         const qsizetype end = buffer.indexOf("\r\n\r\n");
         if (end < 0) return;
         const QByteArray head = buffer.left(end);
-        // Request bodies (form posts) are read by their length and ignored.
+        // Request bodies (form posts) are read by their length and kept.
         qsizetype bodyLength = 0;
         for (const QByteArray &line : head.split('\n')) {
             if (line.toLower().startsWith("content-length:"))
                 bodyLength = line.mid(15).trimmed().toLongLong();
         }
         if (buffer.size() < end + 4 + bodyLength) return;
+        const QByteArray requestBody = buffer.mid(end + 4, bodyLength);
         buffer.remove(0, end + 4 + bodyLength);
 
         const QList<QByteArray> requestLine = head.left(head.indexOf('\r')).split(' ');
@@ -95,6 +96,7 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
         ++total_;
         counts_[target] += 1;
         requests_.append(target);
+        requestBodies_.append(requestBody);
 
         Mode mode = modes_.value(target, Mode::Serve);
         if (mode == Mode::Serve && !bodies_.contains(target)) mode = Mode::NotFound;

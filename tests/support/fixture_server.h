@@ -44,6 +44,8 @@ class FixtureServer : public QObject {
     int count(const QString &url) const { return counts_.value(url); }
     int total() const { return total_; }
     QStringList requests() const { return requests_; }
+    // The bodies of the requests (form posts), in the order of requests().
+    QList<QByteArray> requestBodies() const { return requestBodies_; }
     void resetCounts();
 
   private:
@@ -57,6 +59,7 @@ class FixtureServer : public QObject {
     QHash<QString, int> counts_;
     QHash<QTcpSocket *, QByteArray> pending_;
     QStringList requests_;
+    QList<QByteArray> requestBodies_;
     int total_ = 0;
 };
 

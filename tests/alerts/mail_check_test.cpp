@@ -1,0 +1,330 @@
+// The mail check against a real POP3 server (Dovecot) and the web-mail checks against pages
+// of the fixture server.
+#include "alerts/mail_check.h"
+#include "alerts/scramble.h"
+#include "alerts/web_mail.h"
+#include "core/hosts.h"
+#include "core/program.h"
+#include "fixture_server.h"
+#include "mail_servers.h"
+#include "platform/message_service.h"
+#include "platform/settings_store.h"
+#include "test_env.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+using core::Program;
+using testing_support::FixtureServer;
+
+namespace {
+
+platform::ScriptedMessageService &messages() {
+    return static_cast<platform::ScriptedMessageService &>(platform::MessageService::instance());
+}
+
+void slot(int n, const QString &host, const QString &user, const QString &password) {
+    const QString stem = QString::number(n);
+    platform::SettingsStore::SaveSetting(platform::AppName, "EMail", "Site" + stem, host);
+    platform::SettingsStore::SaveSetting(platform::AppName, "EMail", "Name" + stem, user);
+    platform::SettingsStore::SaveSetting(platform::AppName, "EMail", "Pass" + stem,
+                                         alerts::Scrambled(password));
+}
+
+struct MailCheck : ::testing::Test {
+    testing_support::TestEnv env;
+    Program &p = Program::instance();
+    alerts::MailCheckOptions options;
+    QStringList seen;
+    QList<bool> alertSwitch; // what the check did to "Active"
+    QStringList tips;
+    QStringList panel1;
+    QObject listening;
+
+    void SetUp() override {
+        messages().shown.clear();
+        options.StartSubject = "Start Sending Weather Alerts";
+        options.StopSubject = "Stop Sending Weather Alerts";
+        alerts::Pop3TimeoutMs = 5000;
+        alerts::WebMailTimeoutMs = 5000;
+        QObject::connect(&p.status, &core::StatusBarModel::panelChanged, &listening,
+                         [this](int index, const QString &text) {
+                             if (index == 1) panel1 << text;
+                         });
+    }
+    void TearDown() override {
+        alerts::Pop3Port = 110;
+        alerts::Pop3TimeoutMs = 30000;
+        alerts::WebMailTimeoutMs = 45000;
+    }
+    alerts::MailCheckWindows windows() {
+        alerts::MailCheckWindows w;
+        w.SetAlertActive = [this](bool on) { alertSwitch << on; };
+        w.SetMailTip = [this](const QString &tip) { tips << tip; };
+        return w;
+    }
+    void check() { alerts::Check_All_Mail(options, seen, windows()); }
+    // "&Now": the check and its summary box; returns the box's text.
+    QString now() {
+        messages().shown.clear();
+        alerts::Check_Mail_Now(options, seen, windows());
+        if (messages().shown.size() != 1) return "<no box>";
+        EXPECT_EQ(messages().shown[0].buttons, platform::mb::Information);
+        EXPECT_EQ(messages().shown[0].title, "Nubicast E-Mail Check");
+        return messages().shown[0].prompt;
+    }
+};
+
+} // namespace
+
+// ---- POP3 -------------------------------------------------------------------------------
+
+TEST_F(MailCheck, NewMessagesAreCountedOnceAndAnnounced) {
+    testing_support::Pop3Server pop;
+    ASSERT_TRUE(pop.start({"user:password"}));
+    alerts::Pop3Port = pop.port();
+    for (const char *subject : {"Forecast for Monday", "Storm warning", "Hello"})
+        pop.deliver("user", subject);
+    slot(1, "127.0.0.1", "user", "password");
+
+    EXPECT_EQ(now(), "Your E-Mail Box at 127.0.0.1 has 3 unread messages.\r\n");
+    EXPECT_EQ(panel1, QStringList({"Nubicast Contacting E-Mail Site # 1",
+                                   "Nubicast Checking E-Mail at Site # 1",
+                                   "E-Mail Site # 1 checked.", "E-Mail Site Check Completed."}));
+    EXPECT_EQ(p.vars.NewMail, -1);
+    EXPECT_EQ(p.vars.MailOnce, -1);
+    EXPECT_EQ(tips, QStringList({"E-Mail at  - 127.0.0.1"}));
+    EXPECT_EQ(pop.messageCount("user"), 3); // reading deletes nothing
+
+    p.vars.NewMail = p.vars.MailOnce = 0;
+    EXPECT_EQ(now(), "At this time there is no new E-Mail.");
+    EXPECT_EQ(p.vars.NewMail, 0);
+
+    pop.deliver("user", "One more");
+    EXPECT_EQ(now(), "Your E-Mail Box at 127.0.0.1 has 1 unread message.\r\n");
+    EXPECT_TRUE(alertSwitch.isEmpty());
+}
+
+TEST_F(MailCheck, StartAndStopSubjectsSwitchTheAlertMail) {
+    testing_support::Pop3Server pop;
+    ASSERT_TRUE(pop.start({"user:password"}));
+    alerts::Pop3Port = pop.port();
+    slot(1, "127.0.0.1", "user", "password");
+    options.StartActive = options.StopActive = true;
+
+    // Any letter case; with "Delete After Read" the command message is gone afterwards.
+    options.DeleteAfterRead = true;
+    pop.deliver("user", "start sending WEATHER alerts");
+    pop.deliver("user", "Weekly news");
+    check();
+    EXPECT_EQ(alertSwitch, QList<bool>({true}));
+    EXPECT_EQ(pop.messageCount("user"), 1);
+
+    options.DeleteAfterRead = false;
+    pop.deliver("user", "Stop Sending Weather Alerts");
+    check();
+    EXPECT_EQ(alertSwitch, QList<bool>({true, false}));
+    EXPECT_EQ(pop.messageCount("user"), 2);
+
+    // A start message seen before changes nothing; with "Start Is Active" off, a new one
+    // changes nothing either.
+    pop.deliver("user", "Start Sending Weather Alerts");
+    options.StartActive = false;
+    check();
+    options.StartActive = true;
+    check();
+    EXPECT_EQ(alertSwitch, QList<bool>({true, false}));
+}
+
+TEST_F(MailCheck, FailedAndBlankSlotsAndSharedUniqueIds) {
+    // Two mailboxes whose unique ids are the same (ids made from the file names).
+    testing_support::Pop3Server pop;
+    ASSERT_TRUE(pop.start({"anna:one", "bert:two"}, "%f"));
+    alerts::Pop3Port = pop.port();
+    pop.deliver("anna", "For Anna");
+    pop.deliver("bert", "For Bert");
+    slot(1, "127.0.0.1", "anna", "wrong");
+    slot(2, "127.0.0.1", "bert", "two");
+    platform::SettingsStore::SaveSetting(platform::AppName, "EMail", "Site3", "127.0.0.1");
+    platform::SettingsStore::SaveSetting(platform::AppName, "EMail", "Name3", "anna");
+    // Pass3 left unset: "Blank"
+    slot(4, "localhost", "anna", "one");
+
+    EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n"
+                     "Your E-Mail Box at 127.0.0.1 has 1 unread message.\r\n"
+                     "Your E-Mail Box at LOCALHOST has 1 unread message.\r\n");
+    EXPECT_EQ(
+        panel1,
+        QStringList({"Nubicast Contacting E-Mail Site # 1", "E-Mail Site # 1 not available.",
+                     "Nubicast Contacting E-Mail Site # 2", "Nubicast Checking E-Mail at Site # 2",
+                     "E-Mail Site # 2 checked.", "Nubicast Contacting E-Mail Site # 4",
+                     "Nubicast Checking E-Mail at Site # 4", "E-Mail Site # 4 checked.",
+                     "E-Mail Site Check Completed."}));
+    EXPECT_EQ(tips, QStringList({"E-Mail at  - 127.0.0.1 - localhost"}));
+
+    // Only the failed log-in left: the summary names it instead of "no new E-Mail".
+    p.status.setPanel(1, "");
+    EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n");
+}
+
+TEST_F(MailCheck, SilentOrMissingServerEndsAfterTheTimeOut) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    alerts::Pop3Port = silent.serverPort();
+    alerts::Pop3TimeoutMs = 300;
+    slot(1, "127.0.0.1", "user", "password");
+    EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n");
+    EXPECT_EQ(panel1.last(), "E-Mail Site # 1 not available.");
+    alerts::Pop3Port = testing_support::closedPort();
+    EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n");
+    EXPECT_EQ(p.vars.NewMail, 0);
+}
+
+// ---- Web mail ---------------------------------------------------------------------------
+
+namespace {
+
+struct WebMail : MailCheck {
+    FixtureServer web;
+    const core::Hosts &h = core::hosts();
+    alerts::WebMailAccount account{true, "me@home", "p&ss w=rd"};
+
+    void SetUp() override {
+        MailCheck::SetUp();
+        ASSERT_NE(web.start(), 0);
+        testing_support::useFixtureProxy(web.port());
+        p.vars.InetTimeOut = 3;
+    }
+    QString hotmail() const { return "http://" + h.HotmailLoginHost + "/cgi-bin/start"; }
+    QString zdnet() const { return "http://" + h.ZDNetMailLoginHost + "/login.notfemail"; }
+    QString yahoo() const {
+        return "http://" + h.YahooLoginHost +
+               "/config/login?.tries=1&.src=ym&.last=&promo=&lg=us&.intl=&.bypass=&.chkP=Y&.done="
+               "http%253a%2F%2F" +
+               h.YahooMailPageHost +
+               "%2Fconfig%2Fmail%253f.intl%3D&login=me%40home&passwd=p%26ss%20w%3Drd";
+    }
+    // The menu road's box: {title, text}.
+    std::pair<QString, QString> menu(int index) {
+        messages().shown.clear();
+        alerts::CheckWebMail_Click(index, account);
+        if (messages().shown.size() != 1)
+            return {"<boxes>", QString::number(messages().shown.size())};
+        return {messages().shown[0].title, messages().shown[0].prompt};
+    }
+};
+
+} // namespace
+
+TEST_F(WebMail, MenuRoadReportsTheCountsOfEachService) {
+    struct Case {
+        int index;
+        QByteArray login;
+        QByteArray inbox; // ZDNet's inbox page
+        const char *title, *text;
+    } cases[] = {
+        {0, "<tr><td>1 messages, 1 new</td></tr>", "", "Hotmail",
+         "There is 1 message in your mailbox.\r\n1 Message is new."},
+        {0, "<td><b>Inbox</b></td><td>3 Messages, 0 new</td>", "", "Hotmail",
+         "There are 3 messages in your mailbox.\r\n0 Messages are new."},
+        {0, "<td>0 messages, 0 new</td>", "", "Hotmail", "Your Mailbox is Empty!\r\n"},
+        {1, "<a href=\"http://inbox.zdnet.invalid/box/gmm.femail\">In</a>",
+         "<b>Inbox</b> (5 message(s), 2 new)", "ZDNet mail",
+         "There are 5 messages in your mailbox.\r\n2 Messages are new."},
+        {1, "<a href=\"ftp://inbox.zdnet.invalid/box/gmm.femail\">In</a>", "", "ZDNet mail",
+         "0 Message is new."},
+        {2, "<p><b>Messages</b> (4 new)</p>", "", "Yahoo mail", "4 Messages are new."},
+        {2, "<p>Messages (1 new)</p>", "", "Yahoo mail", "1 Message is new."},
+    };
+    web.add("http://inbox.zdnet.invalid/box/gmm.femail", QByteArray());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        web.add(hotmail(), c.login);
+        web.add(zdnet(), c.login);
+        web.add(yahoo(), c.login);
+        if (!c.inbox.isEmpty()) web.add("http://inbox.zdnet.invalid/box/gmm.femail", c.inbox);
+        panel1.clear();
+        EXPECT_EQ(menu(c.index), std::make_pair(QString(c.title), QString(c.text)));
+        EXPECT_EQ(messages().shown[0].buttons, platform::mb::Information);
+        EXPECT_EQ(panel1.last(), "Ready....");
+        // The reply file holds the last reply, for the user's eyes only.
+        QFile file(alerts::Mail_File());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.login);
+        EXPECT_EQ(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    EXPECT_TRUE(panel1.contains("Nubicast Reading Web Mail...."));
+}
+
+TEST_F(WebMail, CredentialsAreEncodedAndFieldNamesKept) {
+    web.add(hotmail(), "<td>2 messages, 1 new</td>");
+    web.add(zdnet(), "no link");
+    web.add(yahoo(), "Messages (0 new)");
+    menu(0);
+    menu(1);
+    menu(2);
+    ASSERT_EQ(web.requests().size(), 3);
+    EXPECT_EQ(web.requestBodies()[0], "login=me%40home&passwd=p%26ss%20w%3Drd&enter=Enter"
+                                      "&frames=no&curmbox=ACTIVE&js=no");
+    EXPECT_EQ(web.requestBodies()[1],
+              "user=me%40home&passwd=p%26ss%20w%3Drd&partner_key=zd&autoreg=1&version=1");
+    EXPECT_EQ(web.requests()[2], yahoo()); // the Yahoo log-in goes in the address
+}
+
+TEST_F(WebMail, NoReplyNoMarkersOrABusyControlSayNothingAboutTheMailbox) {
+    const std::pair<QString, QString> unknown[3] = {
+        {"Hotmail", "Nubicast could not determine if there\r\nare any New Hotmail Messages!"},
+        {"ZDNet mail", "Nubicast could not determine if there\r\nare any New ZDNet Mail Messages!"},
+        {"Yahoo mail",
+         "Nubicast could not determine if there\r\nare any New Yahoo Mail Messages!"}};
+    // No reply.
+    for (const QString &url : {hotmail(), zdnet(), yahoo()})
+        web.setMode(url, FixtureServer::Mode::Refuse);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(menu(i), unknown[i]);
+        EXPECT_EQ(messages().shown[0].buttons, platform::mb::Exclamation);
+    }
+    // Pages without the markers; ZDNet's link leads to an inbox page without its marker.
+    for (const QString &url : {hotmail(), zdnet(), yahoo()})
+        web.setMode(url, FixtureServer::Mode::Serve);
+    web.add(hotmail(), "<html>Welcome back</html>");
+    web.add(zdnet(), "<a href=\"http://inbox.zdnet.invalid/gmm.femail\">");
+    web.add("http://inbox.zdnet.invalid/gmm.femail", "<html>Inbox</html>");
+    web.add(yahoo(), "<html>Messages</html>");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(menu(i), unknown[i]);
+    // Inet3 busy.
+    web.setMode("http://slow.invalid/", FixtureServer::Mode::Delay);
+    p.Inet3.Execute("http://slow.invalid/");
+    const int before = web.total();
+    EXPECT_EQ(menu(0), std::make_pair(QString("Web Mail"), QString("Connection busy, try later.")));
+    EXPECT_EQ(messages().shown[0].buttons, platform::mb::Exclamation);
+    p.Inet3.Cancel();
+    EXPECT_EQ(web.total(), before);
+}
+
+TEST_F(WebMail, AutomaticRoadNamesTheServicesWithNewMail) {
+    web.add(hotmail(), "<td>4 messages, 2 new</td>");
+    web.add(zdnet(), "<a href=\"http://inbox.zdnet.invalid/gmm.femail\">");
+    web.add("http://inbox.zdnet.invalid/gmm.femail", "(3 message(s), 0 new)");
+    web.add(yahoo(), "<b>Messages</b> (4 new)");
+    options.WebMail = {account, account, account};
+    EXPECT_EQ(alerts::TheHotMailCheck(account), "- HotMail");
+    EXPECT_EQ(alerts::TheZDNetMailCheck(account), "");
+    EXPECT_EQ(alerts::TheYahooMailCheck(account), "- Yahoo");
+    check();
+    EXPECT_EQ(tips, QStringList({"E-Mail at - HotMail- Yahoo"}));
+    EXPECT_EQ(p.vars.NewMail, -1);
+    EXPECT_TRUE(messages().shown.isEmpty());
+    // An inactive service is not asked.
+    const int asked = web.total();
+    options.WebMail[0].Active = options.WebMail[2].Active = false;
+    p.vars.NewMail = 0;
+    tips.clear();
+    check();
+    EXPECT_EQ(web.total(), asked + 2); // ZDNet's log-in and inbox only
+    EXPECT_TRUE(tips.isEmpty());
+    EXPECT_EQ(p.vars.NewMail, 0);
+}
