@@ -113,7 +113,18 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     std::array<QAction *, 1> CkMail{};
     QMenu *mnuHelp;
     QAction *AboutItem;
-    QMenu *PopMenu1; // the tray pop-up menu
+    // Help, sky and web-cam items (form1_info.cpp).
+    void buildInfoMenus();
+    void About_Click();
+    void ReadDocs_Click();
+    void OVVersion_Click();
+    void GreenwichTime_Click();
+    void LatestNews_Click();
+    void MoonCal_Click();
+    void TheWebCamsList_Click(int index);
+    QAction *ReadDocs, *LatestNews, *OVVersion, *GreenwichTime, *MoonCal;
+    std::array<QAction *, 6> TheWebCamsList{}; // "Web Cam Pictures"
+    QMenu *PopMenu1;                           // the tray pop-up menu
     QList<QAction *> PopMenu;
 
     // Tests shorten the splash.
