@@ -104,6 +104,10 @@ Form3::Form3() : QDialog(nullptr) {
         Label3[i] = new platform::FormLabel(texts[i], Frame1[i]);
         Label3[i]->setWordWrap(true);
         Label3[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The longer message fits its label at a slightly smaller size than the default.
+        QFont message = Label3[i]->font();
+        message.setPixelSize(platform::toPixels(165));
+        Label3[i]->setFont(message);
         place(Label3[i], 300, 180, 4095, 2055);
     }
     struct Button {
