@@ -27,11 +27,17 @@ const QStringList WaitingForOtherWork = {
     "Scrolling &Display",
 };
 
-// QObject keeps the count of a signal's receivers to itself and its subclasses.
+// The handlers of an item: the receivers of its triggered and toggled signals, less the
+// menus that show it and the group that ties it to others, which listen to every item.
+// (QObject keeps the count of a signal's receivers to itself and its subclasses.)
 struct Receivers : QObject {
     static int of(QAction *a) {
         auto *r = static_cast<Receivers *>(static_cast<QObject *>(a));
-        return r->receivers(SIGNAL(triggered(bool))) + r->receivers(SIGNAL(toggled(bool)));
+        int count = r->receivers(SIGNAL(triggered(bool))) + r->receivers(SIGNAL(toggled(bool)));
+        for (QObject *o : a->associatedObjects())
+            if (qobject_cast<QMenu *>(o)) --count;
+        if (a->actionGroup()) --count;
+        return count;
     }
 };
 
@@ -81,6 +87,13 @@ TEST_F(MenuCommands, EveryMenuItemHasAHandler) {
         if (Receivers::of(action) == 0 && !WaitingForOtherWork.contains(action->text()))
             without << name;
     EXPECT_TRUE(without.isEmpty()) << without.join("\n").toStdString();
+
+    // The walk finds an item added without a handler, however deep.
+    main.mnuStartUp->addAction("Probe");
+    bool found = false;
+    for (const auto &[name, action] : menuItems(main))
+        found |= name == "&Display > On Start-&Up > Probe" && Receivers::of(action) == 0;
+    EXPECT_TRUE(found);
 }
 
 TEST_F(MenuCommands, HelpSkyAndWebCamItemsStandWhereTheyBelong) {
