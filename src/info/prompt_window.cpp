@@ -165,6 +165,8 @@ int Show_Update_Prompt(bool major) {
     w->Frame1[panel]->raise();
     UpdateChoice = update_choice::Nothing;
     w->setCaption("Nubicast Update");
+    // A UV display still open becomes the prompt: shown again, this time modally.
+    if (w->isVisible()) w->hide();
     w->exec();
     // Discard the instance, so the next use starts from the design layout.
     if (w) Instance::release(w);

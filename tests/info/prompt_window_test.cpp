@@ -104,6 +104,12 @@ TEST(PromptWindow, PanelsHoldTheirButtonsAndTexts) {
 
 TEST(PromptWindow, UvDisplayAfterAnUpdatePromptHasNoPanel) {
     testing_support::TestEnv env;
+    // An update prompt while a UV display is open takes the window over, modally.
+    info::Show_UV_Prompt("DALLAS", "7");
+    EXPECT_EQ(promptAndDo(false, [](Form3 &w) { w.Command2[1]->click(); }), 1);
+    EXPECT_EQ(Form3::loaded(), nullptr);
+    flushDeletes();
+
     promptAndDo(true, [](Form3 &w) { w.Command2[3]->click(); });
     flushDeletes();
     Form3 &w = info::Show_UV_Prompt("AUSTIN", "9");
