@@ -26,6 +26,7 @@ struct Hosts {
     QString PictureHost = "maps.nubicast.example";
     QString TextHost = "text.nubicast.example";
     QString TimeHost = "time.nubicast.example";
+    int TimePort = 14; // the time server answers HTTP on port 14
     QString BuoyHost = "buoy.nubicast.example";
     QString StormHost = "storms.nubicast.example";
     QString HoroscopeHost = "stars.nubicast.example";

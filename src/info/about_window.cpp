@@ -5,18 +5,19 @@
 #include "art/tray_art.h"
 #include "core/hosts.h"
 #include "platform/default_instance.h"
+#include "platform/desktop_opener.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
+#include "platform/program_launcher.h"
 #include "platform/window_geometry.h"
 #include "version.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QEventLoop>
 #include <QFrame>
 #include <QPainter>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -61,6 +62,18 @@ void frmAbout::Show_Splash(int intervalMs) {
     about->show();
     while (about && loaded() == about && about->Timer1->Enabled())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void frmAbout::Show_Modal() {
+    QPointer<frmAbout> about = &instance();
+    about->setWindowModality(Qt::ApplicationModal);
+    about->show();
+    about->raise();
+    about->activateWindow();
+    QEventLoop loop;
+    connect(about, &QObject::destroyed, &loop, &QEventLoop::quit);
+    connect(about, &frmAbout::unloaded, &loop, &QEventLoop::quit);
+    if (about && loaded() == about) loop.exec();
 }
 
 frmAbout::frmAbout() : QWidget(nullptr) {
@@ -132,7 +145,8 @@ void frmAbout::StartSysInfo() {
     // The desktop's system information tools, in order of preference.
     for (const char *tool : {"hardinfo", "kinfocenter", "gnome-system-monitor"}) {
         const QString path = QStandardPaths::findExecutable(tool);
-        if (!path.isEmpty() && QProcess::startDetached(path, {}, platform::ProgramFolder::path()))
+        if (!path.isEmpty() && platform::ProgramLauncher::instance().startDetached(
+                                   path, {}, platform::ProgramFolder::path()))
             return;
     }
     platform::MsgBox("System Information Is Unavailable At This Time", platform::mb::OKOnly,
@@ -140,7 +154,7 @@ void frmAbout::StartSysInfo() {
 }
 
 void frmAbout::Label4_Click() {
-    QDesktopServices::openUrl(QUrl(Label4->Caption()));
+    platform::openOnDesktop(QUrl(Label4->Caption()));
 }
 
 void frmAbout::Timer1_Timer() {
@@ -157,6 +171,7 @@ bool frmAbout::event(QEvent *event) {
 void frmAbout::closeEvent(QCloseEvent *event) {
     event->accept();
     Instance::release(this);
+    emit unloaded();
 }
 
 } // namespace info

@@ -21,6 +21,9 @@ class frmAbout : public QWidget {
     // The start-up's splash: an empty title, Timer1 at the interval and enabled, shown
     // without waiting, then events are pumped until the timer is no longer enabled.
     static void Show_Splash(int intervalMs = 3000);
+    // The Help menu's about window: shown modally, with its timer off, until "OK" or the
+    // close box.
+    static void Show_Modal();
 
     frmAbout();
     // The load: run once by the default instance right after creating the window.
@@ -44,6 +47,10 @@ class frmAbout : public QWidget {
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
     platform::TimerControl *Timer1;
+
+  signals:
+    // The window has unloaded itself ("OK", the close box, the splash's timer).
+    void unloaded();
 
   protected:
     bool event(QEvent *event) override;

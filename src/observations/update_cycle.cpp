@@ -96,7 +96,7 @@ void dialStep(UpdateEnvironment &env) {
 void newsStep(UpdateEnvironment &env) {
     core::ProgramVars &v = program().vars;
     if (v.NewsPending && env.ReadNews()) {
-        const QString text = info::Fetch_News_If_New(core::hosts().MakerURL("news.txt"));
+        const QString text = info::Fetch_News_If_New(info::NewsFileURL());
         if (text != "NOTOK" && !text.contains("File Not Found") && !text.isEmpty()) {
             platform::SettingsStore::SaveSetting(platform::AppName, "Internet", "ReadNews",
                                                  vb::Left(text, 5));

@@ -240,6 +240,8 @@ void Form1::buildMenus() {
     connect(PopMenu[7], &QAction::triggered, this, &Form1::RNow_Click);
     connect(PopMenu[8], &QAction::triggered, this, &Form1::Cities_Click);
     connect(PopMenu[10], &QAction::triggered, this, [this] { Timer3->setEnabled(true); });
+    // The help, sky and web-cam items, after the menus they join.
+    buildHelpMenus();
 }
 
 void Form1::buildStatusBar() {
@@ -348,6 +350,7 @@ void Form1::installHooks() {
     h.RNow_Click = [this] { RNow_Click(); };
     h.Display_Digital = [this] { Display_Digital(); };
     h.ApplyMainHeight = [this] { Apply_Main_Height(); };
+    h.Exit_Program = [this] { Exit_Click(); };
     h.Add_Alert_Icon = [] { displays::Weather::instance().Add_Alert_Icon(); };
     h.Delete_Alert_Icon = [] { displays::Weather::instance().Delete_Alert_Icon(); };
     h.DigitColorChange = [] { displays::WethWind::instance().DigitColorChange(); };

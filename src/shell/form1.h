@@ -120,7 +120,18 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     std::array<QAction *, 3> CheckWebMail{};
     QMenu *mnuHelp;
     QAction *AboutItem;
-    QMenu *PopMenu1; // the tray pop-up menu
+    // Help, sky and web-cam items (form1_help.cpp).
+    void buildHelpMenus();
+    void About_Click();
+    void ReadDocs_Click();
+    void OVVersion_Click();
+    void GreenwichTime_Click();
+    void LatestNews_Click();
+    void MoonCal_Click();
+    void TheWebCamsList_Click(int index);
+    QAction *ReadDocs, *LatestNews, *OVVersion, *GreenwichTime, *MoonCal;
+    std::array<QAction *, 6> TheWebCamsList{}; // "Web Cam Pictures"
+    QMenu *PopMenu1;                           // the tray pop-up menu
     QList<QAction *> PopMenu;
 
     // Text products, forecasts, logs and horoscopes (form1_info.cpp): the menus that reach

@@ -6,6 +6,7 @@
 #include "displays/digital_weather_window.h"
 #include "displays/mini_weather_window.h"
 #include "info/text_viewer.h"
+#include "info/version_check.h"
 #include "observations/refresh_pass.h"
 #include "observations/update_cycle.h"
 #include "platform/legacy_text.h"
@@ -62,7 +63,10 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
         observations::Update_Sites(*this);
         dumpGrid();
     }
-    bool Auto_Version_Check() override { return false; }
+    bool Auto_Version_Check() override {
+        info::Auto_Version_Check();
+        return false;
+    }
     void Check_All_Mail() override { main_.Check_All_Mail(); }
     QString Process_Email_Alerts() override {
         return dialog() ? alerts::Process_Email_Alerts(dialog()->alertMailOptions()) : QString();

@@ -2,6 +2,7 @@
 // pauses, the dial-up and hang-up steps, the once-a-run news and version checks, and the
 // status texts in their order.
 #include "core/transfer_status.h"
+#include "info/news.h"
 #include "observations/update_cycle.h"
 #include "platform/connection_manager.h"
 #include "platform/settings_store.h"
@@ -472,7 +473,7 @@ TEST_F(UpdateCycle, DialingWaitingAndHangingUp) {
 }
 
 TEST_F(UpdateCycle, NewsAndVersionCheckOncePerRun) {
-    const QString news = core::hosts().MakerURL("news.txt");
+    const QString news = info::NewsFileURL();
     server.add(news, "12345 Storm season starts early this year.");
     struct Case {
         const char *what;

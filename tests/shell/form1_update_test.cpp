@@ -8,7 +8,9 @@
 #include "displays/mini_weather_window.h"
 #include "displays/tray_icons.h"
 #include "fixture_server.h"
+#include "info/prompt_window.h"
 #include "platform/colours.h"
+#include "platform/program_launcher.h"
 #include "platform/settings_store.h"
 #include "platform/tray_service.h"
 #include "shell/form1.h"
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -159,4 +162,43 @@ TEST_F(MainWindowUpdate, MiniWeatherTemperatureColour) {
         EXPECT_EQ(mini.Temp->Caption(), c.shown);
         EXPECT_EQ(mini.Temp->ForeColor(), c.colour);
     }
+}
+
+TEST_F(MainWindowUpdate, FirstUpdateChecksTheVersionAndSmartUpdateEndsTheProgram) {
+    const QString version = core::hosts().MakerURL("weather/version.nfo");
+    server.add(version, "1.9.0\r\n", "text/plain");
+    env.writeProgramFile("patchrun", "#!/bin/sh\n");
+    platform::RecordingProgramLauncher launcher;
+    platform::ProgramLauncher::install(&launcher);
+    p.vars.VerifyVersion = true;
+    p.vars.FirstUpdateDone = false;
+
+    // The prompt comes during the first update; "CANCEL" leaves the program running.
+    int prompts = 0;
+    int button = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        info::Form3 *w = info::Form3::loaded();
+        if (!w || !w->isVisible() || !w->isModal()) return;
+        ++prompts;
+        w->Command2[button]->click();
+    });
+    watcher.start(5);
+    main->RNow_Click();
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(server.count(version), 1);
+    main->RNow_Click();
+    EXPECT_EQ(prompts, 1); // once a run
+    EXPECT_EQ(server.count(version), 1);
+    EXPECT_FALSE(main->YesYouCan());
+
+    // "SMART" on a later run: the update program starts and the main window unloads.
+    p.vars.FirstUpdateDone = false;
+    button = 1;
+    main->RNow_Click();
+    EXPECT_EQ(prompts, 2);
+    ASSERT_EQ(launcher.starts.size(), 1);
+    EXPECT_TRUE(launcher.starts[0].program.endsWith("/patchrun1"));
+    EXPECT_TRUE(main->YesYouCan());
+    platform::ProgramLauncher::install(nullptr);
 }

@@ -123,9 +123,11 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
         }
         case Mode::Serve: {
             const QByteArray body = bodies_.value(target);
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + types_.value(target) +
-                          "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-                          body);
+            const int code = statuses_.value(target, 200);
+            socket->write(
+                "HTTP/1.1 " + QByteArray::number(code) + (code == 200 ? " OK" : " Error") +
+                "\r\nContent-Type: " + types_.value(target) +
+                "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
             break;
         }
         }

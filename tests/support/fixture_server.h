@@ -38,6 +38,8 @@ class FixtureServer : public QObject {
     bool addFile(const QString &url, const QString &path,
                  const QByteArray &contentType = "text/html");
     void setMode(const QString &url, Mode mode);
+    // Serves the mapped bytes under another status code (a server's own error page).
+    void setStatus(const QString &url, int code) { statuses_[url] = code; }
     // Reads "address<TAB>file" lines; relative files are taken from the map file's folder.
     bool loadMap(const QString &mapFile);
 
@@ -56,6 +58,7 @@ class FixtureServer : public QObject {
     QHash<QString, QByteArray> bodies_;
     QHash<QString, QByteArray> types_;
     QHash<QString, Mode> modes_;
+    QHash<QString, int> statuses_;
     QHash<QString, int> counts_;
     QHash<QTcpSocket *, QByteArray> pending_;
     QStringList requests_;

@@ -1,0 +1,130 @@
+// The version check and the update action.
+#include "info/version_check.h"
+
+#include "core/download.h"
+#include "core/hosts.h"
+#include "core/program.h"
+#include "info/about_window.h"
+#include "info/prompt_window.h"
+#include "platform/desktop_opener.h"
+#include "platform/inet_control.h"
+#include "platform/legacy_text.h"
+#include "platform/message_service.h"
+#include "platform/program_folder.h"
+#include "platform/program_launcher.h"
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace info {
+
+namespace {
+const QString Title = QStringLiteral("Verify Version");
+
+// Steps 1 to 7 of both checks: the verdict on the published version.
+VersionVerdict checkPublishedVersion() {
+    const QString reply = Fetch_Version_Info(VersionFileURL());
+    QCoreApplication::processEvents();
+    return Compare_Version(reply, nubicast::VersionMajor, nubicast::VersionMinor,
+                           nubicast::VersionRevision);
+}
+
+// Steps 8 to 11: the prompt and its answer.
+void promptForUpdate(bool major) {
+    Act_On_Update_Choice(Show_Update_Prompt(major));
+}
+
+// The update program is copied before it runs, so that it can replace its own file.
+bool startUpdateProgram() {
+    const QString folder = platform::ProgramFolder::path();
+    const QString patchrun = platform::ProgramFolder::file("patchrun");
+    if (!QFileInfo(patchrun).isFile()) return false;
+    const QString copy = folder + "/patchrun1";
+    QFile::remove(copy);
+    if (!QFile::copy(patchrun, copy)) return false;
+    QFile::setPermissions(copy, QFile(patchrun).permissions());
+    return platform::ProgramLauncher::instance().startDetached(copy, {UpdateListURL()}, folder);
+}
+} // namespace
+
+QString VersionFileURL() {
+    return core::hosts().MakerURL("weather/version.nfo");
+}
+
+QString UpdateListURL() {
+    return core::hosts().MakerURL("weather/update.lst");
+}
+
+QString MakerWebPage() {
+    // The about window's link, read from a loaded window or one loaded for the purpose.
+    if (frmAbout *about = frmAbout::loaded()) return about->Label4->Caption();
+    const QString page = frmAbout::instance().Label4->Caption();
+    frmAbout::Unload();
+    return page;
+}
+
+QString Fetch_Version_Info(const QString &address) {
+    core::Program &program = core::Program::instance();
+    platform::InetControl &inet = program.Inet1;
+    core::Setup_Inet(inet);
+    QString text = inet.OpenURL(address);
+    // An error page (a proxy's, a server's "404 Not Found") is no version file.
+    if (inet.Failed() || inet.ResponseCode() >= 400) text = QStringLiteral("ERROR");
+    program.status.setPanel(1, "Version Test Completed");
+    return text;
+}
+
+VersionVerdict Compare_Version(const QString &reply, int major, int minor, int revision) {
+    // A reply that does not open with a version (a login page of a public network, any
+    // other page) tells nothing about the published version.
+    static const QRegularExpression versionAtStart(QStringLiteral("^\\d\\.\\d\\.\\d"));
+    if (reply == "ERROR" || reply.contains("File Not Found") ||
+        !versionAtStart.match(reply).hasMatch())
+        return {VersionState::Unreachable};
+    const double remote = vb::Val(vb::Replace(vb::Left(reply, 5), ".", ""));
+    const double local = vb::Val(QString("%1%2%3").arg(major).arg(minor).arg(revision));
+    const QString dotted = QString("%1.%2.%3").arg(major).arg(minor).arg(revision);
+    const QString published = remote < local ? dotted : vb::Left(reply, 5);
+    if (published == dotted) return {VersionState::Current};
+    return {VersionState::Outdated, vb::UCase(reply).contains("MAJOR")};
+}
+
+void OVVersion_Click() {
+    const VersionVerdict verdict = checkPublishedVersion();
+    switch (verdict.state) {
+    case VersionState::Unreachable:
+        platform::MsgBox("Site could not be reached at this time!", platform::mb::OKOnly, Title);
+        return;
+    case VersionState::Current:
+        platform::MsgBox("Your version is up-to-date!", platform::mb::OKOnly, Title);
+        return;
+    case VersionState::Outdated:
+        promptForUpdate(verdict.major);
+        return;
+    }
+}
+
+void Auto_Version_Check() {
+    const VersionVerdict verdict = checkPublishedVersion();
+    if (verdict.state == VersionState::Outdated) promptForUpdate(verdict.major);
+}
+
+void Act_On_Update_Choice(int choice) {
+    if (choice == update_choice::Smart) {
+        if (startUpdateProgram()) {
+            // The update program replaces the program's files: end the program.
+            core::Program::call(core::Program::instance().hooks.Exit_Program);
+            return;
+        }
+        platform::MsgBox("The Smart Update Feature is not available.", platform::mb::Exclamation,
+                         "Nubicast");
+        choice = update_choice::Jump;
+    }
+    if (choice == update_choice::Jump) platform::openOnDesktop(QUrl(MakerWebPage()));
+}
+
+} // namespace info
