@@ -5,9 +5,9 @@
 #include "platform/input_fields.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace displays {
 
@@ -86,13 +86,7 @@ void Save_Icon_Defs(const QString &path, const QStringList &keyword, const QList
     }
     bytes += End.toLatin1() + "\r\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    platform::writeWholeFile(path, bytes);
 }
 
 } // namespace displays
