@@ -69,6 +69,9 @@ struct ProgramVars {
     std::array<QString, 10> SiteURL;
     std::array<bool, 10> SiteOK{};
     std::array<QString, 10> SiteText;
+    // The row's page did not come in the last update (failed, empty or not requested): the
+    // row keeps its cells and writes no log record.
+    std::array<bool, 10> SiteStale{};
     // Per-row warnings not yet acknowledged, and their sounds not yet played.
     std::array<int16_t, 10> WarnPending{};
     std::array<int16_t, 10> WarnSoundPending{};
