@@ -41,8 +41,11 @@ bool notAvailableText(const QString &t) {
 
 bool holds(Kind kind, const QString &text) {
     static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(\\.\\d+)?$"));
+    // Compass letters (or VRB), speed and gust, or CALM; the portal page writes them in
+    // mixed case ("Calm").
     static const QRegularExpression wind(
-        QStringLiteral("^(CALM|(VRB|[NSEW]{1,3})|(VRB|[NSEW]{1,3})? ?\\d{1,3}(G\\d{1,3})?)$"));
+        QStringLiteral("^(CALM|(VRB|[NSEW]{1,3})|(VRB|[NSEW]{1,3})? ?\\d{1,3}(G\\d{1,3})?)$"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression pressure(QStringLiteral("^\\d{0,4}(\\.\\d{0,2})?[RFS]?$"));
     if (!cleanText(text)) return false;
     const QString t = vb::Trim(text);
