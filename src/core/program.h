@@ -106,9 +106,9 @@ class Program {
     // Reads the user's condition-icon definitions; installed by the condition displays,
     // a no-op until then.
     std::function<void()> Load_Icon_Defs;
-    // Writes the icon definitions (displays::DisplayState) to the definitions file; installed by
-    // the condition displays, a no-op until then.
-    std::function<void()> Save_Icon_Defs;
+    // Writes the icon definitions (displays::DisplayState) to the definitions file, false when
+    // it could not be written; installed by the condition displays, a no-op until then.
+    std::function<bool()> Save_Icon_Defs;
 
     // Operations of windows that the logic beneath them calls; each window installs its
     // own when it is created, and an empty one does nothing.
