@@ -598,6 +598,8 @@ TEST_F(UpdateCycle, FailedDownloadKeepsItsRowsAndLogsNothingForThem) {
     address(1, a);
     address(2, b);
     p.vars.InetTimeOut = 1;
+    // No UV bulletin or warnings pages: the UV cell reads "NR" throughout.
+    p.menu.IgnoreUV = p.menu.IgnoreWarnings = true;
     const QString logPath = env.programFolder() + "/Log/OV_Log.txt";
     const auto logLines = [&] {
         QFile f(logPath);
