@@ -5,9 +5,7 @@
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "platform/whole_file.h"
 
 namespace core {
 
@@ -51,13 +49,7 @@ bool Download_To_Data(const QString &url, const QString &fileName) {
     // A failed transfer or an error page is not a picture: report it and keep nothing.
     if (p.Inet1.Failed() || p.Inet1.ResponseCode() >= 400) return true;
     platform::ProgramFolder::ensure("data");
-    QSaveFile file(platform::ProgramFolder::file("data/" + fileName));
-    if (!file.open(QIODevice::WriteOnly)) return true;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return true;
-    }
-    return !file.commit();
+    return !platform::writeWholeFile(platform::ProgramFolder::file("data/" + fileName), bytes);
 }
 
 } // namespace core

@@ -73,6 +73,9 @@ struct ProgramVars {
     std::array<QString, 10> SiteURL;
     std::array<bool, 10> SiteOK{};
     std::array<QString, 10> SiteText;
+    // The row's page did not come in the last update (failed, empty or not requested): the
+    // row keeps its cells and writes no log record.
+    std::array<bool, 10> SiteStale{};
     // Per-row warnings not yet acknowledged, and their sounds not yet played.
     std::array<int16_t, 10> WarnPending{};
     std::array<int16_t, 10> WarnSoundPending{};
@@ -107,9 +110,9 @@ class Program {
     // Reads the user's condition-icon definitions; installed by the condition displays,
     // a no-op until then.
     std::function<void()> Load_Icon_Defs;
-    // Writes the icon definitions (displays::DisplayState) to the definitions file; installed by
-    // the condition displays, a no-op until then.
-    std::function<void()> Save_Icon_Defs;
+    // Writes the icon definitions (displays::DisplayState) to the definitions file, false when
+    // it could not be written; installed by the condition displays, a no-op until then.
+    std::function<bool()> Save_Icon_Defs;
 
     // Operations of windows that the logic beneath them calls; each window installs its
     // own when it is created, and an empty one does nothing.

@@ -4,7 +4,7 @@
 #include "platform/legacy_text.h"
 #include "version.h"
 
-#include <QSaveFile>
+#include "platform/whole_file.h"
 
 namespace core {
 
@@ -67,12 +67,7 @@ QByteArray formatSettingsFile(const SettingsValues &v) {
 }
 
 bool writeSettingsFile(const QString &path, const QByteArray &bytes, QString *error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return platform::writeWholeFile(path, bytes, error);
 }
 
 bool settingsHeaderAccepted(const QString &header, const QString &caption) {

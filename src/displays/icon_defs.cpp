@@ -5,9 +5,9 @@
 #include "platform/input_fields.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace displays {
 
@@ -32,10 +32,10 @@ void Load_Icon_Defs() {
     Load_Icon_Defs(platform::ProgramFolder::file(FileName), s.IconKeyword, s.IconNumber);
 }
 
-void Save_Icon_Defs() {
+bool Save_Icon_Defs() {
     const DisplayState &s = DisplayState::instance();
     platform::ProgramFolder::ensure();
-    Save_Icon_Defs(platform::ProgramFolder::file(FileName), s.IconKeyword, s.IconNumber);
+    return Save_Icon_Defs(platform::ProgramFolder::file(FileName), s.IconKeyword, s.IconNumber);
 }
 
 void Load_Icon_Defs(const QString &path, QStringList &keyword, QList<int32_t> &number) {
@@ -74,9 +74,9 @@ void Load_Icon_Defs(const QString &path, QStringList &keyword, QList<int32_t> &n
     number = numbers;
 }
 
-void Save_Icon_Defs(const QString &path, const QStringList &keyword, const QList<int32_t> &number) {
+bool Save_Icon_Defs(const QString &path, const QStringList &keyword, const QList<int32_t> &number) {
     // 1. No definitions: nothing is written.
-    if (keyword.isEmpty() || keyword.first().isEmpty()) return;
+    if (keyword.isEmpty() || keyword.first().isEmpty()) return true;
 
     // 2. Header, a keyword line and a category line per element, "[END]".
     QByteArray bytes = Header.toLatin1() + "\r\n";
@@ -86,13 +86,7 @@ void Save_Icon_Defs(const QString &path, const QStringList &keyword, const QList
     }
     bytes += End.toLatin1() + "\r\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    return platform::writeWholeFile(path, bytes);
 }
 
 } // namespace displays

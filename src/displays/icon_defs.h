@@ -12,15 +12,16 @@ namespace displays {
 
 // Reads the file into DisplayState's IconKeyword and IconNumber.
 void Load_Icon_Defs();
-// Writes DisplayState's IconKeyword and IconNumber to the file.
-void Save_Icon_Defs();
+// Writes DisplayState's IconKeyword and IconNumber to the file; false when the file could not
+// be written (it then keeps its earlier content).
+bool Save_Icon_Defs();
 
 // The same on a given file and arrays. Loading fills the arrays from index 0 with every
 // pair that has both members, up to "[END]" or the end of the file; a missing file, a
 // wrong first line or a file with no pair leaves them as they were.
 void Load_Icon_Defs(const QString &path, QStringList &keyword, QList<int32_t> &number);
 // Writes nothing when the first keyword is empty (no definitions); otherwise replaces the
-// file whole, so a failed write keeps the old one.
-void Save_Icon_Defs(const QString &path, const QStringList &keyword, const QList<int32_t> &number);
+// file whole, so a failed write keeps the old one and gives false.
+bool Save_Icon_Defs(const QString &path, const QStringList &keyword, const QList<int32_t> &number);
 
 } // namespace displays

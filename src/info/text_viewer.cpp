@@ -4,13 +4,13 @@
 #include "platform/default_instance.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
+#include "platform/whole_file.h"
 #include "platform/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace info {
@@ -69,14 +69,7 @@ void Form4::mnuSave_Click() {
     if (chosen.isEmpty()) return; // Cancel ends the command quietly.
     lastFileName_ = chosen;
     // 3-4. The text and a line end, replacing any old file; a failure is quiet.
-    QSaveFile file(Text_File_Name(chosen));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    const QByteArray bytes = (Text1->Text() + "\r\n").toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    platform::writeWholeFile(Text_File_Name(chosen), (Text1->Text() + "\r\n").toUtf8());
 }
 
 std::function<bool(const QString &, const QFont &)> Form4::PrintText = [](const QString &text,

@@ -2,9 +2,9 @@
 #include "observations/conditions_log.h"
 
 #include "core/site_grid.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace observations {
 
@@ -18,18 +18,19 @@ struct Record {
     QString entry, date, time, sky, temperature, dewPoint, humidity, wind, pressure, remarks, uv;
 };
 
+// A field never breaks its record: a control character (a line end above all) becomes a blank.
+QString field(QString text) {
+    for (QChar &c : text)
+        if (c.unicode() < 32 || c.unicode() == 127) c = ' ';
+    return text;
+}
+
 Record takeRecord(const SiteGrid &grid, int row, const QString &entry, const QDateTime &now) {
-    return Record{entry,
-                  now.toString("MM-dd-yyyy"),
-                  now.toString("HH:mm:ss"),
-                  grid.cell(row, core::Label3),
-                  grid.cell(row, core::Label4),
-                  grid.cell(row, core::Label5),
-                  grid.cell(row, core::Label6),
-                  grid.cell(row, core::Label7),
-                  grid.cell(row, core::Label8),
-                  grid.cell(row, core::Label9),
-                  grid.cell(row, core::Label10)};
+    const auto cell = [&](int label) { return field(grid.cell(row, label)); };
+    return Record{field(entry),       now.toString("MM-dd-yyyy"), now.toString("HH:mm:ss"),
+                  cell(core::Label3), cell(core::Label4),         cell(core::Label5),
+                  cell(core::Label6), cell(core::Label7),         cell(core::Label8),
+                  cell(core::Label9), cell(core::Label10)};
 }
 
 QString shortLine(const Record &r) {
@@ -69,13 +70,10 @@ QString caseBlindPath(const QString &folder, const QString &name) {
     return dir.filePath(name);
 }
 
+// A record goes in whole or not at all, so a failed write never joins the next record to
+// half of this one.
 bool append(const QString &path, const QString &text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const QByteArray bytes = text.toLatin1();
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written;
+    return platform::appendWhole(path, text.toLatin1());
 }
 
 } // namespace

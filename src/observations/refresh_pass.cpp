@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace observations {
 
 namespace {
@@ -72,6 +74,31 @@ long long searchStart(const QString &url, const QString &page) {
     return vb::InStr(page, vb::UCase(vb::Mid(url, at + vb::Len(roundup), 2) + "z"));
 }
 
+// 9d. the end of the line that holds position pos: the first line end of either kind (a page
+// with LF line ends may hold a stray CR much further on); 0 when none follows.
+long long lineEnd(const QString &page, long long pos) {
+    const long long cr = vb::InStr(pos, page, "\r");
+    const long long lf = vb::InStr(pos, page, "\n");
+    if (cr == 0) return lf;
+    if (lf == 0) return cr;
+    return std::min(cr, lf);
+}
+
+// A report line starts with the place name in its name column: before the name stand at
+// most a few characters of the same name (as "NYC/" before "LA GUARDIA"), and a blank
+// follows it. A heading that merely names the place ("SEATTLE, TACOMA, EVERETT, AND
+// VICINITY") is no report line.
+constexpr long long NameColumn = 15;
+bool startsReportLine(const QString &page, long long pos, const QString &city) {
+    long long lineStart = 1;
+    if (pos > 1)
+        lineStart = std::max(page.lastIndexOf('\n', pos - 2), page.lastIndexOf('\r', pos - 2)) + 2;
+    const QString before = vb::LTrim(vb::Mid(page, lineStart, pos - lineStart));
+    if (vb::Len(before) >= NameColumn || before.contains(' ') || before.contains(',')) return false;
+    const QString after = vb::Mid(page, pos + vb::Len(city), 1);
+    return after.isEmpty() || after == " " || after == "\r" || after == "\n";
+}
+
 // 5. to 10.: the row's place in its page, the report line cut out and parsed.
 Outcome workRow(Row &r, const ParseOptions &options) {
     core::Program &p = program();
@@ -79,6 +106,12 @@ Outcome workRow(Row &r, const ParseOptions &options) {
     const core::Hosts &h = core::hosts();
     // 5.
     placeCell(r, grid);
+    // A page that did not come in this update is not read again as if it were new: the row
+    // keeps its cells, and a row that shows nothing yet has no report.
+    if (p.vars.SiteStale[r.i]) {
+        if (grid.cell(r.i, core::Label3).isEmpty()) return Outcome::NotFound;
+        return Outcome::Kept;
+    }
     // 6. an empty page keeps a filled row
     QString page = p.vars.SiteText[r.i];
     if (page.isEmpty() && !grid.cell(r.i, core::Label4).isEmpty()) return Outcome::Kept;
@@ -104,16 +137,16 @@ Outcome workRow(Row &r, const ParseOptions &options) {
             pos = vb::InStr(page, r.city);
             if (pos == 0) return Outcome::NotFound;
         }
+        const bool reportLine = startsReportLine(page, pos, r.city);
         // 9c. a blank before the place starts the line
         if (pos > 1 && vb::Mid(page, pos - 1, 1) == " ") --pos;
-        // 9d. the line end: a carriage return, else a line feed
-        long long e = vb::InStr(pos, page, "\r");
-        if (e == 0) e = vb::InStr(pos, page, "\n");
+        // 9d. the line end
+        const long long e = lineEnd(page, pos);
         if (e == 0) return Outcome::NoLineEnd;
-        // 9e. and 9f. a line of 27 characters or more is the report line; a shorter one
-        // is skipped and the search goes on after it
+        // 9e. and 9f. a report line of 27 characters or more is parsed; a shorter line or
+        // a heading is skipped and the search goes on after it
         const QString line = vb::UCase(vb::Mid(page, pos, e - pos));
-        if (vb::Len(line) >= 27) {
+        if (reportLine && vb::Len(line) >= 27) {
             Parse_Site_Line(page, int(pos), r.code, r.city, r.i, line, options, grid);
             return Outcome::Parsed;
         }
@@ -174,8 +207,11 @@ bool refetch(Row &r) {
     const QString state = vb::UCase(vb::Mid(r.url, vb::Len(r.url) - 13, 2));
     core::Setup_Inet(p.Inet2);
     const QString page = p.Inet2.OpenURL(h.AltObsBase() + state + ".OBS");
-    // A failed re-fetch leaves the row's page as it was.
-    if (!p.Inet2.Failed()) p.vars.SiteText[r.i] = page;
+    // A failed re-fetch (an HTTP error status included) leaves the row's page as it was.
+    if (!p.Inet2.Failed() && p.Inet2.ResponseCode() < 400 && !page.isEmpty()) {
+        p.vars.SiteText[r.i] = page;
+        p.vars.SiteStale[r.i] = false;
+    }
     QCoreApplication::processEvents();
     return true;
 }
@@ -212,7 +248,8 @@ void refreshRow(RefreshEnvironment &env, Row &r, const ParseOptions &options,
     // 15.
     if (r.retried && grid.cell(r.i, core::Label9).isEmpty())
         grid.setCell(r.i, core::Label9, "Alt. Site Checked");
-    // 16.
+    // 16. a row whose page did not come in this update is not logged as a new reading
+    if (v.SiteStale[r.i]) return;
     guarded([&] {
         LogOptions log = logChoices;
         log.Selected = env.EntrySelected(r.i);

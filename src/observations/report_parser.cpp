@@ -5,6 +5,9 @@
 #include "observations/formatters.h"
 #include "platform/legacy_text.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <cstdint>
 #include <optional>
 
@@ -17,6 +20,46 @@ constexpr int LastOrdinal = 7;
 constexpr int NoCell = 0;
 constexpr int Rest = -1; // a take of the whole remaining line
 constexpr double KnotsToMph = 1.150779;
+
+// What a cell read from the line must hold.
+enum class Kind { Number, Wind, Pressure };
+
+// No control character, replacement character of undecodable bytes, or tag bracket.
+bool cleanText(const QString &text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 32 || (u >= 127 && u < 160) || u == 0xFFFD || u == '<' || u == '>') return false;
+    }
+    return true;
+}
+
+// The texts that stand for a reading the source does not have.
+bool notAvailableText(const QString &t) {
+    static const QStringList texts{"", "M", "N/A", "NA", "NR", "--", "---"};
+    return texts.contains(t);
+}
+
+bool holds(Kind kind, const QString &text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(\\.\\d+)?$"));
+    // Compass letters (or VRB), speed and gust, or CALM; the portal page writes them in
+    // mixed case ("Calm").
+    static const QRegularExpression wind(
+        QStringLiteral("^(CALM|(VRB|[NSEW]{1,3})|(VRB|[NSEW]{1,3})? ?\\d{1,3}(G\\d{1,3})?)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pressure(QStringLiteral("^\\d{0,4}(\\.\\d{0,2})?[RFS]?$"));
+    if (!cleanText(text)) return false;
+    const QString t = vb::Trim(text);
+    if (notAvailableText(t)) return true;
+    switch (kind) {
+    case Kind::Number:
+        return number.match(t).hasMatch();
+    case Kind::Wind:
+        return wind.match(t).hasMatch();
+    case Kind::Pressure:
+        return pressure.match(t).hasMatch();
+    }
+    return false;
+}
 
 // Thrown by the fault handler to start the parse again on the next occurrence of the place.
 struct Restart {};
@@ -62,6 +105,9 @@ class SiteLineParse {
     // parsing goes on with the next step.
     template <typename F> void step(F &&work);
     void onFault();
+    bool nextLine();
+    void expect(int label, Kind kind);
+    bool rowHolds() const;
     void field(int ordinal, int cell);
     void fixedField(int cut, int ordinal, int cell, int take);
     void cut(int n);
@@ -85,6 +131,7 @@ class SiteLineParse {
     SiteGrid &grid_;
 
     bool reparsed_ = false;
+    bool suspect_ = false; // a field read from the line does not hold what its column should
     int ordinal_ = NoOrdinal;
     int fieldCell_ = NoCell;
     long long j_ = 0;
@@ -97,10 +144,17 @@ class SiteLineParse {
 // ---- control flow --------------------------------------------------------------------
 
 void SiteLineParse::run() {
+    static const QStringList codes{"UA", "W1", "W2", "NA", "AK", "HI", "CA"};
+    if (!codes.contains(code_)) return; // an unknown source leaves the row as it was
     reparsed_ = false;
     while (true) {
         try {
             parseOnce();
+            // A line whose fields hold fragments of other columns, tags or control bytes is
+            // a fault too: the place's next line once, else the row has no report.
+            if (!suspect_ && rowHolds()) return;
+            if (!reparsed_ && nextLine()) continue;
+            notAvailableRow();
             return;
         } catch (const Restart &) {
             continue; // at most once: the handler sets reparsed_ first
@@ -111,6 +165,7 @@ void SiteLineParse::run() {
 }
 
 void SiteLineParse::parseOnce() {
+    suspect_ = false;
     if (reportNotAvailable()) notAvailable();
     if (code_ == "UA")
         layoutUA();
@@ -156,21 +211,45 @@ template <typename F> void SiteLineParse::step(F &&work) {
 // The first fault outside the last field re-parses the place's next line in the page; any
 // other fault empties the cell of the field being parsed.
 void SiteLineParse::onFault() {
-    if (ordinal_ != LastOrdinal && !reparsed_) {
-        const long long start = pos_ + 2;
-        const long long p = start >= 1 ? vb::InStr(start, page_, name_) : 0;
-        if (p == 0) {
-            notAvailableRow();
-            throw Finished{};
-        }
-        const long long c = vb::InStr(p, page_, vb::Chr(13));
-        if (c > 0) {
-            line_ = vb::UCase(vb::Mid(page_, p, c - p));
-            reparsed_ = true;
-            throw Restart{};
-        }
-    }
+    if (ordinal_ != LastOrdinal && !reparsed_ && nextLine()) throw Restart{};
     if (fieldCell_ != NoCell) put(fieldCell_, QString());
+}
+
+// Takes the place's next occurrence in the page as the line, up to the carriage return after
+// it, and marks the re-parse made. No further occurrence: the row has no report.
+// An occurrence without a line end after it: false, the line stays.
+bool SiteLineParse::nextLine() {
+    const long long start = pos_ + 2;
+    const long long p = start >= 1 ? vb::InStr(start, page_, name_) : 0;
+    if (p == 0) {
+        notAvailableRow();
+        throw Finished{};
+    }
+    const long long c = vb::InStr(p, page_, vb::Chr(13));
+    if (c == 0) return false;
+    line_ = vb::UCase(vb::Mid(page_, p, c - p));
+    reparsed_ = true;
+    return true;
+}
+
+// A field as taken from its columns, before any conversion could hide what it held.
+void SiteLineParse::expect(int label, Kind kind) {
+    if (!holds(kind, cell(label))) suspect_ = true;
+}
+
+// Every cell is clean text; the readings hold a number, a wind or a pressure, or one of the
+// not-available texts ("87/75" for the two world temperatures).
+bool SiteLineParse::rowHolds() const {
+    for (int label = core::Label3; label <= core::Label10; ++label)
+        if (!cleanText(cell(label))) return false;
+    if (code_ == "W2") {
+        for (const QString &t : cell(core::Label4).split('/'))
+            if (!holds(Kind::Number, t)) return false;
+    } else if (!holds(Kind::Number, cell(core::Label4))) {
+        return false;
+    }
+    return holds(Kind::Number, cell(core::Label5)) && holds(Kind::Number, cell(core::Label6)) &&
+           holds(Kind::Wind, cell(core::Label7)) && holds(Kind::Pressure, cell(core::Label8));
 }
 
 // ---- steps ---------------------------------------------------------------------------
@@ -239,17 +318,22 @@ void SiteLineParse::layoutNA() {
     fixedField(15, 1, core::Label3, 9);
     trim(core::Label3);
     fixedField(9, 2, core::Label4, 5);
+    expect(core::Label4, Kind::Number);
     trim(core::Label4);
     celsiusTemp(core::Label4);
     fixedField(5, 3, core::Label5, 5);
+    expect(core::Label5, Kind::Number);
     trim(core::Label5);
     celsiusTemp(core::Label5);
     fixedField(5, 4, core::Label6, 4);
+    expect(core::Label6, Kind::Number);
     trim(core::Label6);
     fixedField(4, 5, core::Label7, 9);
+    expect(core::Label7, Kind::Wind);
     trim(core::Label7);
     celsiusSpeed(core::Label7);
     fixedField(9, 6, core::Label8, 8);
+    expect(core::Label8, Kind::Pressure);
     celsiusPressure(core::Label8);
     trim(core::Label8);
     cutToRemarks(8);
@@ -261,17 +345,21 @@ void SiteLineParse::layoutAK() {
     fixedField(16, 1, core::Label3, 18);
     trim(core::Label3);
     fixedField(17, 2, core::Label4, 4);
+    expect(core::Label4, Kind::Number);
     trim(core::Label4);
     celsiusTemp(core::Label4);
     step([&] { cut(4); });
     field(3, core::Label5);
     step([&] { put(core::Label5, "N/A"); });
     fixedField(0, 4, core::Label6, 5);
+    expect(core::Label6, Kind::Number);
     trim(core::Label6);
     fixedField(5, 5, core::Label7, 10);
+    expect(core::Label7, Kind::Wind);
     trim(core::Label7);
     celsiusSpeed(core::Label7);
     fixedField(10, 6, core::Label8, 9);
+    expect(core::Label8, Kind::Pressure);
     celsiusPressure(core::Label8);
     trim(core::Label8);
     // Remarks: wind chill and visibility. A field that ends inside the wind chill keeps it
@@ -294,17 +382,21 @@ void SiteLineParse::layoutHI() {
     fixedField(14, 2, core::Label9, 16);
     trim(core::Label9);
     fixedField(16, 3, core::Label4, 4);
+    expect(core::Label4, Kind::Number);
     trim(core::Label4);
     celsiusTemp(core::Label4);
     fixedField(4, 4, core::Label5, 3);
+    expect(core::Label5, Kind::Number);
     trim(core::Label5);
     celsiusTemp(core::Label5);
     fixedField(3, 5, core::Label6, 3);
+    expect(core::Label6, Kind::Number);
     trim(core::Label6);
     step([&] { cut(3); });
     field(6, core::Label7);
     step([&] { put(core::Label7, "NR"); });
     fixedField(8, 7, core::Label8, Rest);
+    expect(core::Label8, Kind::Pressure);
     celsiusPressure(core::Label8);
     trim(core::Label8);
 }
@@ -324,9 +416,11 @@ void SiteLineParse::skyRewrite() {
 void SiteLineParse::layoutCA() {
     if (vb::Len(line_) > 97) line_ = vb::Left(line_, 97);
     fixedField(16, NoOrdinal, core::Label4, 5);
+    expect(core::Label4, Kind::Number);
     trim(core::Label4);
     celsiusTemp(core::Label4);
     fixedField(4, NoOrdinal, core::Label5, 4);
+    expect(core::Label5, Kind::Number);
     trim(core::Label5);
     celsiusTemp(core::Label5);
     field(NoOrdinal, core::Label6);
@@ -340,6 +434,7 @@ void SiteLineParse::layoutCA() {
     step([&] { caGust(); });
     celsiusSpeed(core::Label7);
     fixedField(21, NoOrdinal, core::Label8, 8);
+    expect(core::Label8, Kind::Pressure);
     trim(core::Label8);
     step([&] { caPressure(); });
     fixedField(16, NoOrdinal, core::Label3, 5);
@@ -384,6 +479,7 @@ void SiteLineParse::layoutW1() {
     fixedField(17, NoOrdinal, core::Label3, 10);
     trim(core::Label3);
     fixedField(16, NoOrdinal, core::Label4, 4);
+    expect(core::Label4, Kind::Number);
     trim(core::Label4);
     celsiusTemp(core::Label4);
     for (int label = core::Label5; label <= core::Label10; ++label)
@@ -420,6 +516,7 @@ void SiteLineParse::layoutW2() {
 // 0 degrees: its own text is returned to stand in the cell as it reads.
 std::optional<QString> SiteLineParse::w2Reading(int16_t &work) {
     const QString text = take(4);
+    if (!holds(Kind::Number, text)) suspect_ = true;
     if (!vb::HasLeadingNumber(text)) return vb::Trim(text);
     work = vb::CInt(vb::Val(text));
     return std::nullopt;

@@ -69,12 +69,13 @@ void onFailure(UpdateEnvironment &env, int r) {
 }
 
 // A text request through Inet2 after the download set-up; a failure gives an empty text
-// and runs the error handler.
+// and runs the error handler. An HTTP error status brings an error page, not the page asked
+// for: it gives an empty text too.
 QString fetch(UpdateEnvironment &env, const QString &url, int r) {
     core::Program &p = program();
     core::Setup_Inet(p.Inet2);
     const QString text = p.Inet2.OpenURL(url);
-    if (!p.Inet2.Failed()) return text;
+    if (!p.Inet2.Failed()) return p.Inet2.ResponseCode() >= 400 ? QString() : text;
     onFailure(env, r);
     return QString();
 }
@@ -116,21 +117,27 @@ void downloadRows(UpdateEnvironment &env) {
     for (int i = 0; i < 10; ++i) {
         pump();
         if (closing()) return;
+        v.SiteStale[i] = true;
         if (!v.SiteOK[i]) {
             previousWorked = false;
             continue;
         }
         QString page;
+        bool stale = true;
         if (i > 0 && previousWorked && v.SiteURL[i] == v.SiteURL[i - 1]) {
             page = v.SiteText[i - 1];
+            stale = v.SiteStale[i - 1];
         } else {
             if (i > 0 && p.Inet2.StillExecuting()) {
                 status(update_text::WaitingToConnect);
                 waitUntilIdle();
             }
             page = fetch(env, v.SiteURL[i], i);
+            stale = page.isEmpty();
         }
         previousWorked = true;
+        // An empty or failed download keeps the earlier page, which is not parsed again.
+        v.SiteStale[i] = stale;
         if (!page.isEmpty()) v.SiteText[i] = page;
         if (v.SiteText[i].isEmpty()) status(update_text::Unsuccessful);
     }

@@ -359,7 +359,7 @@ void Form1::installHooks() {
         displays::Weather::instance().Timer1->setInterval(ms);
     };
     program().Load_Icon_Defs = [] { displays::Load_Icon_Defs(); };
-    program().Save_Icon_Defs = [] { displays::Save_Icon_Defs(); };
+    program().Save_Icon_Defs = [] { return displays::Save_Icon_Defs(); };
     displays::DisplayState::instance().installLink(this);
 }
 

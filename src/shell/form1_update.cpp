@@ -10,6 +10,7 @@
 #include "observations/refresh_pass.h"
 #include "observations/update_cycle.h"
 #include "platform/legacy_text.h"
+#include "platform/whole_file.h"
 #include "shell/control_values.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QTimer>
 
@@ -114,8 +114,7 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
                 cells << grid.cell(row, label);
             text += cells.join('\t').toUtf8() + "\n";
         }
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size()) file.commit();
+        platform::writeWholeFile(path, text);
     }
 
     Form1 &main_;

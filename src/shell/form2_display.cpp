@@ -159,8 +159,15 @@ void Form2::Command6_Click() {
     displays::DisplayState::instance().IconKeyword.last() = title;
     displays::DisplayState::instance()
         .IconNumber[displays::DisplayState::instance().IconKeyword.size() - 1] = vars.IconCategory;
-    // 6. The definitions file.
-    core::Program::call(core::Program::instance().Save_Icon_Defs);
+    // 6. The definitions file. A file that could not be written (a full disk) is reported
+    // rather than announced as saved; the definition still holds until the program ends.
+    const auto &save = core::Program::instance().Save_Icon_Defs;
+    if (save && !save()) {
+        platform::MsgBox("The icon definitions could not be saved to\r\n" +
+                             QDir::toNativeSeparators(platform::ProgramFolder::file("OVIcons.ovd")),
+                         platform::mb::OKOnly | platform::mb::Critical, "Nubicast");
+        return;
+    }
     QCoreApplication::processEvents();
     platform::MsgBox("New definition saved!", platform::mb::Exclamation, "Nubicast");
 }

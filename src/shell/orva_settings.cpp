@@ -172,11 +172,21 @@ void applyDefaults(Form2 &f) {
 }
 
 // Reads the place pairs up to the "[INTERVAL]" tag; false when the file ends first.
+// A watch-list entry is "State - City". A line that is none (cut off, or holding control
+// bytes of a damaged file) would show a mangled place and fetch nothing useful: it is
+// skipped together with its log flag.
+bool placeLine(const QString &line) {
+    for (QChar c : line)
+        if (c.unicode() < 32 || c.unicode() == 127) return false;
+    return line.contains(" - ");
+}
+
 bool readPlaces(Form2 &f, core::SettingsFileReader &in) {
     while (auto line = in.next()) {
         if (value(*line).startsWith('[')) return true;
-        f.addWatchEntry(*line);
         const auto mark = in.next();
+        if (!placeLine(*line)) continue;
+        f.addWatchEntry(*line);
         f.setWatchSelected(f.List3->count() - 1, mark && core::SettingsFileReader::flag(*mark));
     }
     return false;

@@ -3,9 +3,11 @@
 // definitions).
 #include "displays/display_state.h"
 #include "displays/icon_defs.h"
+#include "full_disk.h"
 #include "test_env.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -119,4 +121,37 @@ TEST(IconDefs, LoadFindsTheFileWhateverItsCase) {
     displays::Load_Icon_Defs();
     EXPECT_EQ(DisplayState::instance().IconKeyword, QStringList({"HAZE"}));
     EXPECT_EQ(DisplayState::instance().IconNumber, QList<int32_t>({0}));
+}
+
+namespace {
+// A definition added on a disk that has filled up: the file keeps the earlier definitions.
+void saveOnFullDisk(const TestEnv &env, const std::function<void()> &fillDisk) {
+    DisplayState &s = DisplayState::instance();
+    s.IconKeyword = {"HAZE", "LIGHT RAIN SHOWERS", "SNOW, BLOWING"};
+    s.IconNumber = {0, 8, 6};
+    displays::Save_Icon_Defs();
+    const QByteArray before = readAll(env.programFolder() + "/OVIcons.ovd");
+    ASSERT_EQ(before, testing_support::readFixture("displays/OVIcons.ovd"));
+    s.IconKeyword.append("FREEZING FOG");
+    s.IconNumber.append(3);
+    fillDisk();
+    displays::Save_Icon_Defs();
+    EXPECT_EQ(readAll(env.programFolder() + "/OVIcons.ovd"), before);
+}
+} // namespace
+
+TEST(IconDefs, FailedWriteKeepsTheEarlierFile) {
+    TestEnv env;
+    std::unique_ptr<testing_support::FileSizeLimit> limit;
+    saveOnFullDisk(env, [&] {
+        limit = std::make_unique<testing_support::FileSizeLimit>(40);
+        ASSERT_TRUE(limit->active());
+    });
+}
+
+TEST(IconDefs, FullTmpfsKeepsTheEarlierFile) {
+    TestEnv env;
+    testing_support::SmallTmpfs disk(env.programFolder());
+    if (!disk.mounted()) GTEST_SKIP() << "full-disk case skipped: " << disk.reason();
+    saveOnFullDisk(env, [&] { disk.fill(); });
 }

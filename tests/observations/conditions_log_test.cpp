@@ -1,6 +1,7 @@
 // The conditions log: records appended byte for byte as the golden files hold them, in both
 // formats, both file modes and both units, and nothing written unless asked for.
 #include "core/site_grid.h"
+#include "full_disk.h"
 #include "observations/conditions_log.h"
 #include "test_env.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 using namespace observations;
 using namespace core;
@@ -129,4 +132,59 @@ TEST(ConditionsLog, PlaceFileNames) {
     }
     // A name too long for the file system is cut.
     EXPECT_EQ(Log_File_Name(QString(300, 'A')), QString(60, 'A') + "_Log.txt");
+}
+
+namespace {
+// A record that does not fit on the disk any more is not written at all: the file ends with
+// the last whole record, and the next record, once there is room again, starts on its own.
+void appendOnFullDisk(const QString &folder, const QByteArray &earlier,
+                      const std::function<void()> &fillDisk,
+                      const std::function<void()> &freeDisk) {
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + "/OV_Log.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    SiteGrid grid;
+    fill(grid, 0, {"ALBANY", "PTSUNNY", "72", "55", "55", "S12", "30.02R", "", "7"});
+    fillDisk();
+    EXPECT_FALSE(Write_Conditions_Log(grid, 0, "New York - Albany", options(false, false), false,
+                                      folder, Morning));
+    EXPECT_EQ(fileBytes(folder + "/OV_Log.txt"), earlier.toStdString());
+    freeDisk();
+    EXPECT_TRUE(Write_Conditions_Log(grid, 0, "New York - Albany", options(false, true), false,
+                                     folder, Afternoon));
+    EXPECT_EQ(fileBytes(folder + "/OV_Log.txt"),
+              earlier.toStdString() +
+                  "|New York - Albany|07-05-2003|15:04:00|PTSUNNY|72|55|55|S12|30.02R|7||\r\n");
+}
+} // namespace
+
+TEST(ConditionsLog, FailedWriteLeavesNoPartialRecord) {
+    testing_support::TestEnv env;
+    const QByteArray earlier =
+        "|New York - Albany|07-05-2003|09:03:07|CLOUDY|70|55|59|S5|30.01S|6||\r\n";
+    std::unique_ptr<testing_support::FileSizeLimit> limit;
+    appendOnFullDisk(
+        env.programFolder() + "/Log", earlier,
+        [&] {
+            // Room for part of the long record only.
+            limit = std::make_unique<testing_support::FileSizeLimit>(earlier.size() + 100);
+            ASSERT_TRUE(limit->active());
+        },
+        [&] { limit.reset(); });
+}
+
+TEST(ConditionsLog, FullTmpfsLeavesNoPartialRecord) {
+    testing_support::TestEnv env;
+    const QString folder = env.programFolder() + "/Log";
+    testing_support::SmallTmpfs disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "full-disk case skipped: " << disk.reason();
+    // Earlier records that leave less than a long record's room in the file's last page.
+    QByteArray earlier;
+    while (earlier.size() < 3900)
+        earlier += "|New York - Albany|07-05-2003|09:03:07|CLOUDY|70|55|59|S5|30.01S|6||\r\n";
+    appendOnFullDisk(
+        folder, earlier, [&] { disk.fill(); }, [&] { QFile::remove(folder + "/filler.bin"); });
 }

@@ -255,6 +255,15 @@ TEST_F(RefreshPass, ReportLineIsCutFromThePlaceToTheLineEnd) {
         {"the search starts at the state's zone header",
          "DALLAS         NOT AVBL    \r\nTXZ001\r\n" + good + "\r\n",
          "PTSUNNY|72|55|55|S12|30.02R|"},
+        {"a heading that begins with the place is no report line",
+         "TXZ001\r\nDALLAS, FORT WORTH, ARLINGTON, AND VICINITY\r\n" + good + "\r\n",
+         "PTSUNNY|72|55|55|S12|30.02R|"},
+        {"a heading that names the place further on is no report line",
+         "TXZ001\nFORT WORTH, DALLAS AND DENTON COUNTIES TODAY\n" + good + "\n",
+         "PTSUNNY|72|55|55|S12|30.02R|"},
+        {"line feeds with a stray carriage return further on",
+         "TXZ\n" + good + "\nWACO           CLOUDY     70   50  49 S8       30.01S\n\r\n",
+         "PTSUNNY|72|55|55|S12|30.02R|"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -44,9 +44,15 @@ struct ReportLine {
 // from "Station" on; the line from the city (or the blank before it) to the carriage
 // return, in capitals, skipping lines of 26 characters or fewer; for the portal page, the
 // whole page without its tags.
+ReportLine cutLineFromPage(QString page, const QString &city, const QString &code);
+
 ReportLine cutReportLine(const QString &fixture, const QString &city, const QString &code) {
-    QString page = QString::fromLatin1(testing_support::readFixture("parser/" + fixture));
+    const QString page = QString::fromLatin1(testing_support::readFixture("parser/" + fixture));
     EXPECT_FALSE(page.isEmpty()) << fixture.toStdString();
+    return cutLineFromPage(page, city, code);
+}
+
+ReportLine cutLineFromPage(QString page, const QString &city, const QString &code) {
     ReportLine r;
     if (code == "UA") {
         r.pos = int(vb::InStr(page, city));
@@ -63,7 +69,9 @@ ReportLine cutReportLine(const QString &fixture, const QString &city, const QStr
         EXPECT_GT(pos, 0) << city.toStdString();
         if (pos == 0) return r;
         if (pos > 1 && page[pos - 2] == ' ') --pos;
-        const long long end = vb::InStr(pos, page, "\r");
+        const long long cr = vb::InStr(pos, page, "\r");
+        const long long lf = vb::InStr(pos, page, "\n");
+        const long long end = (cr == 0 || (lf > 0 && lf < cr)) ? lf : cr;
         r.page = page;
         r.pos = int(pos);
         r.line = vb::UCase(vb::Mid(page, pos, end - pos));
@@ -117,10 +125,9 @@ TEST(ReportParser, NationalRoundup) {
                  {"LA GUARDIA",
                   {"PTCLDY", "75", "60", "60", "SW10", "30.01S", "", Was},
                   {"PTCLDY", "23", "15", "60", "SW16", "1016S", "", Was}},
-                 // No blank among the first 15 characters: exactly 15 blanks in front.
-                 {"CHEYENNE",
-                  {"CHEYENNER", "EGION", "LSUNN", "Y", "68  40", "36 W12", "30.05R", Was},
-                  {"CHEYENNER", "EGION", "LSUNN", "Y", "68  40", "1219", "30.05R", Was}},
+                 // No blank among the first 15 characters: exactly 15 blanks in front. The
+                 // columns then hold pieces of their neighbours, and there is no other line.
+                 {"CHEYENNE", NotAvailable, NotAvailable},
              });
 }
 
@@ -146,10 +153,9 @@ TEST(ReportParser, FaultRecovery) {
                  // No further line: not available, whatever Keep Last says.
                  {"MONTPELIER", NotAvailable, NotAvailable, true},
                  // The next line faults too, ending inside the wind column: the wind cell is
-                 // emptied and the parse goes on with the line left uncut.
-                 {"RUTLAND",
-                  {"RAIN", "50", "48", "93", "", "S5", "", Was},
-                  {"RAIN", "10", "8", "93", "", "", "", Was}},
+                 // emptied and the parse goes on with the line left uncut, so the pressure
+                 // column reads the wind. A pressure that is none: not available.
+                 {"RUTLAND", NotAvailable, NotAvailable},
              });
 }
 
@@ -276,4 +282,62 @@ TEST(ReportParser, UnknownCodeOrRowLeavesTheGridAlone) {
     Parse_Site_Line(line, 1, "NA", "ALBANY", 10, line, {}, grid);
     Parse_Site_Line(line, 1, "NA", "ALBANY", -1, line, {}, grid);
     EXPECT_EQ(rowText(grid, 0), expectedText(Untouched));
+}
+
+// Pages whose lines do not hold the layout's columns (today's roundups with moved columns,
+// HTML table rows, error pages sent with status 200, binary bytes): a fault, the place's next
+// line once, then "NOT AVBL"; never a fragment of another column, a tag or a control byte.
+TEST(ReportParser, LinesThatDoNotHoldTheirColumnsAreNotAvailable) {
+    struct Bad {
+        const char *what;
+        const char *code;
+        const char *city;
+        QByteArray page;
+    };
+    const QByteArray binary("\x01\x89\xff\x00\x1b[2J\x7f\x80\x9f\xfe\x10\x11\x12\x13\x14\x15\x16"
+                            "\x17\x18\x19\x1a\x1c\x1d\x1e\x1f\x02\x03\x04\x05\x06\x07\x08\x0b\x0c",
+                            36);
+    const Bad cases[] = {
+        {"roundup with moved columns", "NA", "ALBANY",
+         "NYZ001\r\nCITY             SKY/WX         TMP  DP  RH   WIND            PRES\r\n"
+         "ALBANY           PARTLY SUNNY   72  55  55%  S 12 G 20 MPH   30.02 IN RISING\r\n"},
+        {"roundup with a wider city column", "NA", "ALBANY",
+         "NYZ001\r\nALBANY INTL AIRPORT    PTSUNNY   72   55  55 S12     30.02R\r\n"},
+        {"HTML table row", "NA", "ALBANY",
+         "<table><tr><td>ALBANY</td><td>Sunny</td><td>72</td><td>55</td><td>55%</td>"
+         "<td>S12</td><td>30.02R</td></tr></table>\n"},
+        {"error page with status 200", "NA", "ALBANY",
+         "<html><head><title>Service Unavailable</title></head><body>\n<p>Hourly data for "
+         "ALBANY is temporarily unavailable. Please try again later.</p>\n</body></html>\n"},
+        {"binary bytes", "NA", "ALBANY", "NYZ001\r\nALBANY   " + binary + "\r\n"},
+        {"Alaska: binary bytes", "AK", "ANCHORAGE", "AKZ101\r\nANCHORAGE       " + binary + "\r\n"},
+        {"Hawaii: HTML table row", "HI", "HONOLULU",
+         "<tr><td>HONOLULU</td><td>MOSTLY CLOUDY</td><td>VOG</td><td>82</td><td>68</td>"
+         "<td>62</td><td>NE12</td><td>30.01R</td></tr>\r\n"},
+        {"decoded: HTML table row", "CA", "BOSTON",
+         "Station<br>\n<tr><td>BOSTON</td><td>72</td><td>55</td><td>230 AT 12</td>"
+         "<td>015</td><td>1016.2</td><td>SCT</td></tr>\n"},
+        {"decoded: columns moved", "CA", "BOSTON",
+         "Station  Tmp  Dew  Wind  Pres  Sky\r\nBOSTON  SCATTERED CLOUDS  72F  55F  SW 14 KT  "
+         "1016.2 HPA  10 SM  NO SIGNIFICANT CHANGE EXPECTED\r\n"},
+        {"world: error page", "W1", "LONDON",
+         "<html><body><h1>502 Bad Gateway</h1><p>LONDON upstream server did not answer in "
+         "time</p></body></html>\r\n"},
+        {"second world source: binary bytes", "W2", "Madrid",
+         "Madrid                    " + binary + "\r\n"},
+        {"portal: control bytes after the markers", "UA", "Boston",
+         "<p>Boston Current Conditions Today EDT Sunny Hi&nbsp;" + binary + "&deg;F</p>\n"},
+    };
+    for (const Bad &c : cases) {
+        for (bool celsius : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (celsius ? " Celsius" : " Fahrenheit"));
+            SiteGrid grid;
+            const int row = 2;
+            for (int label = Label3; label <= Label10; ++label)
+                grid.setCell(row, label, Was);
+            const ReportLine r = cutLineFromPage(QString::fromLatin1(c.page), c.city, c.code);
+            Parse_Site_Line(r.page, r.pos, c.code, c.city, row, r.line, {false, celsius}, grid);
+            EXPECT_EQ(rowText(grid, row), expectedText(NotAvailable));
+        }
+    }
 }

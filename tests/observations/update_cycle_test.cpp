@@ -3,12 +3,14 @@
 // status texts in their order.
 #include "core/transfer_status.h"
 #include "info/news.h"
+#include "observations/refresh_pass.h"
 #include "observations/update_cycle.h"
 #include "platform/connection_manager.h"
 #include "platform/settings_store.h"
 #include "served_update.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
@@ -550,4 +552,82 @@ TEST_F(UpdateCycle, UvBulletinAndTheDownloadBlockFollowTheirSwitches) {
     EXPECT_EQ(win.refreshes, 0);
     EXPECT_EQ(server.count(a), 3);
     EXPECT_EQ(p.status.panel(1), update_text::Ready);
+}
+
+namespace {
+// The refresh pass's view of the windows for a whole update: every place logged in short
+// records to the shared file.
+struct LoggingWindows : RefreshEnvironment {
+    QStringList list;
+    QStringList WatchList() const override { return list; }
+    bool EntrySelected(int) const override { return true; }
+    LogOptions LogChoices() const override { return LogOptions{true, false, true, false}; }
+    void Option1_Click(int) override {}
+    void ShowInSmallWindows(int) override {}
+    void SetCaption(const QString &) override {}
+    void Display_Digital() override {}
+};
+} // namespace
+
+// A page that does not come (refused, timed out, cut off, empty, an HTTP error) is not read
+// again from the earlier update: its rows keep their cells and write no log record, while a
+// row whose page came is parsed and logged.
+TEST_F(UpdateCycle, FailedDownloadKeepsItsRowsAndLogsNothingForThem) {
+    const QByteArray texas = "TXZ001\r\n"
+                             "DALLAS         PTSUNNY    72   55  55 S12      30.02R\r\n"
+                             "WACO           CLOUDY     70   50  49 S8       30.01S\r\n";
+    const QByteArray oklahoma = "OKZ001\r\n"
+                                "TULSA          CLEAR      65   40  39 N5       30.10R\r\n";
+    struct Case {
+        const char *what;
+        FixtureServer::Mode mode;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"refused", FixtureServer::Mode::Refuse, texas},
+        {"timed out", FixtureServer::Mode::Delay, texas},
+        {"cut off", FixtureServer::Mode::CutOff, texas},
+        {"empty", FixtureServer::Mode::Serve, QByteArray()},
+        {"HTTP error", FixtureServer::Mode::NotFound, texas},
+    };
+    LoggingWindows places;
+    places.list = {"Texas - DALLAS", "Texas - WACO", "Oklahoma - TULSA"};
+    win.duringRefresh = [&] { Update_Sites(places); };
+    win.urls.fill(QString());
+    win.ok.fill(false);
+    address(0, a);
+    address(1, a);
+    address(2, b);
+    p.vars.InetTimeOut = 1;
+    // No UV bulletin or warnings pages: the UV cell reads "NR" throughout.
+    p.menu.IgnoreUV = p.menu.IgnoreWarnings = true;
+    const QString logPath = env.programFolder() + "/Log/OV_Log.txt";
+    const auto logLines = [&] {
+        QFile f(logPath);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split("\r\n")
+                                           : QStringList();
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        QFile::remove(logPath);
+        server.add(a, texas);
+        server.setMode(a, FixtureServer::Mode::Serve);
+        server.add(b, oklahoma);
+        update();
+        ASSERT_EQ(row(0), "DALLAS|PTSUNNY|72|55|55|S12|30.02R||NR");
+        ASSERT_EQ(logLines().size(), 4); // three records and the end
+
+        // The next hour's pages: the Texas one fails, the Oklahoma one comes.
+        server.add(a, k.body);
+        server.setMode(a, k.mode);
+        server.add(b, QByteArray(oklahoma).replace("CLEAR      65", "CLOUDY     61"));
+        update();
+        EXPECT_EQ(row(0), "DALLAS|PTSUNNY|72|55|55|S12|30.02R||NR");
+        EXPECT_EQ(row(1), "WACO|CLOUDY|70|50|49|S8|30.01S||NR");
+        EXPECT_EQ(row(2), "TULSA|CLOUDY|61|40|39|N5|30.10R||NR");
+        const QStringList lines = logLines();
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_TRUE(lines[3].startsWith("|Oklahoma - TULSA|")) << lines[3].toStdString();
+        EXPECT_TRUE(lines[3].contains("|CLOUDY|61|")) << lines[3].toStdString();
+    }
 }

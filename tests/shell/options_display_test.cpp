@@ -1,10 +1,13 @@
 // The options dialog's reactions that act at once: colour choice and reset, sound
 // previews, animation speed, icon definitions, digit colour and proxy credentials.
 #include "displays/display_state.h"
+#include "file_bytes.h"
 #include "form2_harness.h"
+#include "full_disk.h"
 
 #include "alerts/scramble.h"
 #include "core/program.h"
+#include "displays/icon_defs.h"
 #include "platform/colours.h"
 #include "platform/settings_store.h"
 #include "platform/sound_service.h"
@@ -110,7 +113,7 @@ TEST(DisplayOptions, AnimationSpeed) {
 TEST(DisplayOptions, IconDefinitions) {
     LoadedForm f;
     int saved = 0;
-    Program::instance().Save_Icon_Defs = [&] { ++saved; };
+    Program::instance().Save_Icon_Defs = [&] { return ++saved > 0; };
     f->show();
     f->Option3[5]->click();
     f->Text4->clear();
@@ -240,4 +243,30 @@ TEST(DisplayOptions, ProxyCredentials) {
             EXPECT_EQ(vars.ProxyPass, "oldpw");
         }
     }
+}
+
+// A definition added on a full disk: the user is told the file could not be saved, not that
+// it was, and the file keeps the definitions saved before.
+TEST(DisplayOptions, IconDefinitionThatCannotBeSavedIsReported) {
+    LoadedForm f;
+    Program::instance().Save_Icon_Defs = [] { return displays::Save_Icon_Defs(); };
+    const QString path = f.env.programFolder() + "/OVIcons.ovd";
+    f->Option3[5]->click();
+    f->Text4->setText("LIGHT FOG");
+    f->Command6->click();
+    const QByteArray before = readFile(path);
+    ASSERT_TRUE(before.contains("LIGHT FOG"));
+
+    messages().shown.clear();
+    f->Text4->setText("FREEZING FOG");
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.active());
+        f->Command6->click();
+    }
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_TRUE(
+        messages().shown[0].prompt.startsWith("The icon definitions could not be saved to"));
+    EXPECT_EQ(messages().shown[0].buttons, platform::mb::Critical);
+    EXPECT_EQ(readFile(path), before);
 }

@@ -1,6 +1,7 @@
 // The settings file Orva.ini and its settings-store copy: golden files, header versions,
 // early ends, values that list-input reading would split, and a file that cannot be written.
 #include "form2_harness.h"
+#include "full_disk.h"
 
 #include "core/program.h"
 #include "platform/colours.h"
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace testing_support;
 using core::Program;
@@ -377,4 +380,60 @@ TEST(SettingsFile, UnwritableFileIsReported) {
     EXPECT_EQ(messages().shown[0].title, "Nubicast");
     EXPECT_TRUE(QFileInfo(f.env.programFolder() + "/Orva.ini").isDir());
     EXPECT_EQ(storedSetting("Version"), "<absent>");
+}
+
+namespace {
+// A second save on a disk that has filled up since the first: the save is reported as
+// failed, and the file of the first save stays whole, with no temporary file left beside it.
+void saveOnFullDisk(LoadedForm &f, const std::function<void()> &fillDisk) {
+    f->addWatchEntry("Texas - DALLAS");
+    ASSERT_TRUE(shell::Save_Settings(*f));
+    const QByteArray before = orvaIni(f);
+    ASSERT_FALSE(before.isEmpty());
+    f->addWatchEntry("Alaska - ANCHORAGE");
+    messages().shown.clear();
+
+    fillDisk();
+
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_TRUE(messages().shown[0].prompt.startsWith("The settings could not be saved to"));
+    EXPECT_EQ(messages().shown[0].buttons, platform::mb::Critical);
+    EXPECT_EQ(orvaIni(f), before);
+    const QStringList left = QDir(f.env.programFolder()).entryList({"Orva.ini*"}, QDir::Files);
+    EXPECT_EQ(left, QStringList({"Orva.ini"}));
+}
+} // namespace
+
+TEST(SettingsFile, FailedWriteKeepsTheEarlierFile) {
+    LoadedForm f;
+    saveOnFullDisk(f, [&] {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(shell::Save_Settings(*f));
+    });
+}
+
+TEST(SettingsFile, FullTmpfsKeepsTheEarlierFile) {
+    LoadedForm f;
+    SmallTmpfs disk(f.env.programFolder());
+    if (!disk.mounted()) GTEST_SKIP() << "full-disk case skipped: " << disk.reason();
+    saveOnFullDisk(f, [&] {
+        disk.fill();
+        EXPECT_FALSE(shell::Save_Settings(*f));
+    });
+}
+
+// Place lines that are no "State - City" entry: a cut-off line would show as a mangled place
+// ("New York" as "EW YORK"), a line with control bytes comes from a damaged file. Each is
+// skipped with its log flag; the entries around them load with their own flags.
+TEST(SettingsFile, PlaceLinesThatAreNoEntriesAreSkipped) {
+    LoadedForm f(crlf({"[ORVA INFO] Version 1.8.4", "Texas - DALLAS", "False", "New York", "True",
+                       QString("Ohio - AK") + QChar(1) + "RON", "True",
+                       QString("Iowa - AMES") + QChar(27) + "[2J", "True", "Maine - BANGOR",
+                       "True", "[INTERVAL]", "0"}));
+    EXPECT_EQ(f->watchList(), (QStringList{"Texas - DALLAS", "Maine - BANGOR"}));
+    EXPECT_FALSE(f->watchSelected(0));
+    EXPECT_TRUE(f->watchSelected(1));
+    const auto &vars = Program::instance().vars;
+    EXPECT_EQ(vars.SiteURL[1], "http://roundup.nubicast.example/iwin/me/hourly.html");
 }
