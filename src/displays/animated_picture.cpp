@@ -43,14 +43,15 @@ void AnimatedPicture::setGround(const QColor &colour) {
     update();
 }
 
-// The timer ticks no faster than every 25 ms and no slower than every 100 ms; a shorter
-// delay moves more than one frame per tick, so every delay keeps its own pace.
+// The timer ticks once per frame, so a frame that lasts 2 s wakes the program every 2 s;
+// it ticks no faster than every 25 ms, and a shorter delay moves more than one frame per
+// tick, so every delay keeps its own pace.
 void AnimatedPicture::startStop() {
     if (frameDelay_ <= 0 || !isVisible()) {
         timer_.stop();
         return;
     }
-    const int interval = std::clamp(frameDelay_, 25, 100);
+    const int interval = std::max(frameDelay_, 25);
     perTick_ = std::min(2.5, double(interval) / frameDelay_) / Frames;
     if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
 }

@@ -30,6 +30,8 @@ class AnimatedPicture : public QWidget {
     // The ground painted behind the scene (opaque painting); invalid: transparent.
     void setGround(const QColor &colour);
     bool running() const { return timer_.isActive(); }
+    // How often the running animation wakes the program, in milliseconds.
+    int tickInterval() const { return timer_.interval(); }
 
   protected:
     void paintEvent(QPaintEvent *event) override;
