@@ -43,16 +43,17 @@ void AnimatedPicture::setGround(const QColor &colour) {
     update();
 }
 
-// The timer ticks once per frame, so a frame that lasts 2 s wakes the program every 2 s;
-// it ticks no faster than every 25 ms, and a shorter delay moves more than one frame per
-// tick, so every delay keeps its own pace.
+// The timer ticks once per frame, so a frame that lasts 2 s wakes the program every 2 s.
+// It ticks no faster than MinTick: a shorter delay moves more than one frame per tick
+// (at most MaxStep, so a turning wheel never seems to run backwards), which keeps the
+// pace of the delay while the program wakes a few times a second at most.
 void AnimatedPicture::startStop() {
     if (frameDelay_ <= 0 || !isVisible()) {
         timer_.stop();
         return;
     }
-    const int interval = std::max(frameDelay_, 25);
-    perTick_ = std::min(2.5, double(interval) / frameDelay_) / Frames;
+    const int interval = std::max(frameDelay_, MinTick);
+    perTick_ = std::min(MaxStep, double(interval) / frameDelay_) / Frames;
     if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
 }
 

@@ -16,6 +16,10 @@ class AnimatedPicture : public QWidget {
     Q_OBJECT
   public:
     static constexpr int Frames = 24;
+    // The shortest time between two ticks, in milliseconds, and the most frames one tick
+    // moves on.
+    static constexpr int MinTick = 200;
+    static constexpr double MaxStep = 3.0;
 
     AnimatedPicture(art::Sky sky, QWidget *parent = nullptr);
 

@@ -104,7 +104,7 @@ void WethWind::buildControls() {
         Gif89a1[n] = new AnimatedPicture(art::skyOfAnimation(n), this);
         Gif89a1[n]->setGeometry(platform::twipsRect(180, 300, 540, 630));
         Gif89a1[n]->setGround(Panel);
-        Gif89a1[n]->setFrameDelay(110);
+        Gif89a1[n]->setFrameDelay(500);
         Gif89a1[n]->setVisible(n == 12);
     }
     Gif89a2 = new AnimatedPicture(art::Sky::Anemometer, this);

@@ -8,7 +8,9 @@
 #include "platform/window_geometry.h"
 #include "small_windows_fixture.h"
 
+#include <QDeadlineTimer>
 #include <QMouseEvent>
+#include <cstdlib>
 
 using displays::DigitalCells;
 using displays::DisplayState;
@@ -200,13 +202,55 @@ TEST_F(DigitalWindow, AnimationsWakeOncePerFrame) {
     d.show();
     EXPECT_TRUE(d.Gif89a2->running());
     EXPECT_EQ(d.Gif89a2->tickInterval(), 2000);
+    // Faster winds move more frames per tick, but the program wakes a few times a second.
     grid().setCell(0, core::Label7, "NW15");
     displays::Display_Digital();
-    EXPECT_EQ(d.Gif89a2->tickInterval(), 40);
-    grid().setCell(0, core::Label7, "N105");
-    displays::Display_Digital();
-    EXPECT_EQ(d.Gif89a2->tickInterval(), 25);
-    // Hidden condition animations do not run.
+    EXPECT_EQ(d.Gif89a2->frameDelay(), 40);
+    EXPECT_EQ(d.Gif89a2->tickInterval(), displays::AnimatedPicture::MinTick);
+
+    // The shown condition animation wakes a few times a second; hidden ones do not run.
+    EXPECT_GE(d.Gif89a1[2]->tickInterval(), displays::AnimatedPicture::MinTick);
     for (int n = 1; n <= 13; ++n)
         EXPECT_EQ(d.Gif89a1[n]->running(), n == 2) << n;
+}
+
+// A filled row as the user sees it, in green and in cyan: the digits are painted in the
+// chosen colour. With NUBICAST_SHOT_DIR set the window's picture is saved there, and with
+// NUBICAST_SHOT_HOLD_MS it stays on screen that long for a screenshot of the display.
+TEST_F(DigitalWindow, FilledRowIsPaintedInTheChosenColour) {
+    fillFullRow(grid(), 0);
+    grid().setCell(0, core::Label3, "SUNNY");
+    vars().CurrentCity = 0;
+    vars().LastUpdate = "14:35";
+    WethWind &d = WethWind::instance();
+    d.show();
+    for (int colour : {0, 3}) {
+        SCOPED_TRACE(colour);
+        vars().DigitColor = colour;
+        d.DigitColorChange();
+        displays::Display_Digital();
+        settle();
+        // The lit segments of "7" (cell 1) carry the set's colour.
+        const QImage seven = d.Image1[1]->grab().toImage();
+        const QColor lit = displays::GlyphBank::litColour(colour);
+        int litPixels = 0;
+        for (int y = 0; y < seven.height(); ++y)
+            for (int x = 0; x < seven.width(); ++x) {
+                const QColor px = seven.pixelColor(x, y);
+                if (std::abs(px.red() - lit.red()) < 40 &&
+                    std::abs(px.green() - lit.green()) < 40 &&
+                    std::abs(px.blue() - lit.blue()) < 40)
+                    ++litPixels;
+            }
+        EXPECT_GT(litPixels, seven.width());
+
+        const QString dir = qEnvironmentVariable("NUBICAST_SHOT_DIR");
+        if (!dir.isEmpty()) d.grab().save(dir + QString("/digital-row-%1.png").arg(colour));
+        const int hold = qEnvironmentVariableIntValue("NUBICAST_SHOT_HOLD_MS");
+        if (hold > 0) {
+            QDeadlineTimer deadline(hold);
+            while (!deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    }
 }
