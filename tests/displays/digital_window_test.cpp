@@ -51,11 +51,11 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-void click(QWidget *widget) {
+void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton) {
     const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
@@ -176,7 +176,7 @@ TEST_F(DigitalWindow, ClosedWindowComesBackInTheSamePlace) {
     EXPECT_EQ(d.pos(), place);
 }
 
-TEST_F(DigitalWindow, ClickOnADigitCellClearsTheMailMarks) {
+TEST_F(DigitalWindow, ClicksOnCellsWarningAndPlace) {
     WethWind &d = WethWind::instance();
     d.show();
     d.Image1[WethWind::MailCell]->show();
@@ -192,6 +192,15 @@ TEST_F(DigitalWindow, ClickOnADigitCellClearsTheMailMarks) {
     EXPECT_TRUE(d.Image2->isHidden());
     EXPECT_EQ(vars().WarnPending[0], 0);
     EXPECT_EQ(grid().warning(0), platform::Red);
+
+    // The place name: a left click does nothing, a right click opens the per-place menu.
+    vars().CurrentCity = 4;
+    vars().PopupCity = 0;
+    click(d.Label1);
+    EXPECT_TRUE(main.placeMenus.isEmpty());
+    click(d.Label1, Qt::RightButton);
+    EXPECT_EQ(main.placeMenus.size(), 1);
+    EXPECT_EQ(vars().PopupCity, 4);
 }
 
 TEST_F(DigitalWindow, AnimationsWakeOncePerFrame) {
