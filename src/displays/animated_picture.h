@@ -22,6 +22,7 @@ class AnimatedPicture : public QWidget {
     static constexpr double MaxStep = 3.0;
 
     AnimatedPicture(art::Sky sky, QWidget *parent = nullptr);
+    ~AnimatedPicture() override;
 
     art::Sky sky() const { return sky_; }
     void setSky(art::Sky sky, bool night = false);
@@ -33,9 +34,12 @@ class AnimatedPicture : public QWidget {
     int frame() const { return frame_; }
     // The ground painted behind the scene (opaque painting); invalid: transparent.
     void setGround(const QColor &colour);
-    bool running() const { return timer_.isActive(); }
-    // How often the running animation wakes the program, in milliseconds.
-    int tickInterval() const { return timer_.interval(); }
+    bool running() const;
+    // How often the shared animation clock wakes the program while this one runs, in
+    // milliseconds (the shortest interval any running animation asks for); 0 at rest.
+    int tickInterval() const;
+    // Moves on by the frames that ms milliseconds take at the frame delay.
+    void advance(int ms);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,7 +48,6 @@ class AnimatedPicture : public QWidget {
     void hideEvent(QHideEvent *event) override;
 
   private:
-    void tick();
     void startStop();
     void setFrame(int frame);
     // Frames are drawn once and kept while the picture is shown.
@@ -55,9 +58,7 @@ class AnimatedPicture : public QWidget {
     int frameDelay_ = 0;
     int frame_ = 0;
     double phase_ = 0;
-    double perTick_ = 0;
     QColor ground_;
-    QTimer timer_;
     QVector<QPixmap> frames_;
     qreal cacheRatio_ = 0;
 };

@@ -2,6 +2,7 @@
 // only changed cells repaint, the gust alternates on the 2-second timer only while there
 // is one, the digit colours, the place buttons at the last row, the clicks that
 // acknowledge mail, and the animations' wake-up pace.
+#include "art/sky_painter.h"
 #include "core/program.h"
 #include "displays/glyph_bank.h"
 #include "platform/colours.h"
@@ -204,23 +205,36 @@ TEST_F(DigitalWindow, ClicksOnCellsWarningAndPlace) {
 }
 
 TEST_F(DigitalWindow, AnimationsWakeOncePerFrame) {
+    // A picture alone whose frame lasts 2 s wakes the program every 2 s.
+    displays::AnimatedPicture alone(art::Sky::Anemometer);
+    alone.setFrameDelay(2000);
+    EXPECT_FALSE(alone.running());
+    alone.show();
+    EXPECT_EQ(alone.tickInterval(), 2000);
+    alone.hide();
+    EXPECT_FALSE(alone.running());
+
+    // In the window both animations share one clock: a calm wind adds no wake-up to the
+    // condition animation's; a faster wind moves more frames per tick, and the program
+    // still wakes a few times a second at most.
     fillFullRow(grid(), 0, "CALM");
     vars().CurrentCity = 0;
     displays::Display_Digital();
     WethWind &d = *WethWind::loaded();
     d.show();
     EXPECT_TRUE(d.Gif89a2->running());
-    EXPECT_EQ(d.Gif89a2->tickInterval(), 2000);
-    // Faster winds move more frames per tick, but the program wakes a few times a second.
+    EXPECT_EQ(d.Gif89a2->frameDelay(), 2000);
+    EXPECT_EQ(d.Gif89a2->tickInterval(), d.Gif89a1[2]->frameDelay());
     grid().setCell(0, core::Label7, "NW15");
     displays::Display_Digital();
     EXPECT_EQ(d.Gif89a2->frameDelay(), 40);
     EXPECT_EQ(d.Gif89a2->tickInterval(), displays::AnimatedPicture::MinTick);
-
-    // The shown condition animation wakes a few times a second; hidden ones do not run.
-    EXPECT_GE(d.Gif89a1[2]->tickInterval(), displays::AnimatedPicture::MinTick);
+    // Only the shown condition animation runs.
     for (int n = 1; n <= 13; ++n)
         EXPECT_EQ(d.Gif89a1[n]->running(), n == 2) << n;
+    d.hide();
+    EXPECT_FALSE(d.Gif89a2->running());
+    EXPECT_FALSE(d.Gif89a1[2]->running());
 }
 
 // A filled row as the user sees it, in green and in cyan: the digits are painted in the
