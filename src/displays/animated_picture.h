@@ -1,6 +1,7 @@
-// An animated picture control: a sky scene stepping through its frames, either on its own
-// timer (a frame delay in milliseconds, larger is slower) or one frame per step() of its
-// owner. It runs only while visible, so hidden animations cost nothing.
+// An animated picture control: a sky scene stepping through its frames, either at a frame
+// delay in milliseconds (larger is slower) on the clock that all animations share, or one
+// frame per step() of its owner. It runs only while visible, so hidden animations cost
+// nothing.
 #pragma once
 
 #include "art/sky_painter.h"

@@ -68,7 +68,9 @@ class WethWind : public QWidget {
     std::array<platform::ImageBox *, Cells> Image1{}; // display cells and the mail picture
     platform::ImageBox *Image2;                       // warning picture
     std::array<QPushButton *, 6> Command1{};          // 4 "<", 5 ">"
-    platform::TimerControl *Timer1;                   // wind speed / gust alternation, 2 s
+    // Wind speed / gust alternation, 2 s; enabled while the wind has a gust, held while
+    // the window is hidden.
+    platform::TimerControl *Timer1;
 
   protected:
     bool event(QEvent *event) override;
