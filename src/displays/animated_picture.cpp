@@ -1,14 +1,79 @@
 // The animated picture control.
 #include "displays/animated_picture.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
 namespace displays {
 
-AnimatedPicture::AnimatedPicture(art::Sky sky, QWidget *parent) : QWidget(parent), sky_(sky) {
-    connect(&timer_, &QTimer::timeout, this, &AnimatedPicture::tick);
+// One timer for every running animation: a window with a condition and a wind animation
+// wakes once per tick and repaints both in one pass. It ticks at the shortest interval
+// that a running animation asks for and stops when none runs.
+class AnimationClock : public QObject {
+  public:
+    static AnimationClock &instance() {
+        if (!slot()) slot() = new AnimationClock(QCoreApplication::instance());
+        return *slot();
+    }
+    // The clock when one exists (none before the first animation or after the application).
+    static AnimationClock *existing() { return slot(); }
+
+    void setRunning(AnimatedPicture *picture, bool on) {
+        const bool was = running_.contains(picture);
+        if (on && !was) running_.append(picture);
+        if (!on && was) running_.removeAll(picture);
+        retime();
+    }
+    bool isRunning(const AnimatedPicture *picture) const {
+        return running_.contains(const_cast<AnimatedPicture *>(picture));
+    }
+    int interval() const { return timer_.isActive() ? timer_.interval() : 0; }
+    void retime() {
+        int interval = 0;
+        for (const AnimatedPicture *p : running_) {
+            const int wanted = std::max(p->frameDelay(), AnimatedPicture::MinTick);
+            interval = interval == 0 ? wanted : std::min(interval, wanted);
+        }
+        if (interval == 0)
+            timer_.stop();
+        else if (!timer_.isActive() || timer_.interval() != interval)
+            timer_.start(interval);
+    }
+
+  private:
+    static QPointer<AnimationClock> &slot() {
+        static QPointer<AnimationClock> clock;
+        return clock;
+    }
+    explicit AnimationClock(QObject *parent) : QObject(parent) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const QList<AnimatedPicture *> now = running_;
+            for (AnimatedPicture *p : now)
+                p->advance(timer_.interval());
+        });
+    }
+
+    QTimer timer_;
+    QList<AnimatedPicture *> running_;
+};
+
+AnimatedPicture::AnimatedPicture(art::Sky sky, QWidget *parent) : QWidget(parent), sky_(sky) {}
+
+AnimatedPicture::~AnimatedPicture() {
+    if (AnimationClock *clock = AnimationClock::existing()) clock->setRunning(this, false);
+}
+
+bool AnimatedPicture::running() const {
+    const AnimationClock *clock = AnimationClock::existing();
+    return clock && clock->isRunning(this);
+}
+
+int AnimatedPicture::tickInterval() const {
+    return running() ? AnimationClock::existing()->interval() : 0;
 }
 
 void AnimatedPicture::setSky(art::Sky sky, bool night) {
@@ -43,20 +108,18 @@ void AnimatedPicture::setGround(const QColor &colour) {
     update();
 }
 
-// The timer ticks no faster than every 25 ms and no slower than every 100 ms; a shorter
-// delay moves more than one frame per tick, so every delay keeps its own pace.
+// The clock ticks once per frame of the fastest running animation, so a frame that lasts
+// 2 s wakes the program every 2 s. It ticks no faster than MinTick: a shorter delay moves
+// more than one frame per tick (at most MaxStep, so a turning wheel never seems to run
+// backwards), which keeps the pace of the delay while the program wakes a few times a
+// second at most.
 void AnimatedPicture::startStop() {
-    if (frameDelay_ <= 0 || !isVisible()) {
-        timer_.stop();
-        return;
-    }
-    const int interval = std::clamp(frameDelay_, 25, 100);
-    perTick_ = std::min(2.5, double(interval) / frameDelay_) / Frames;
-    if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
+    AnimationClock::instance().setRunning(this, frameDelay_ > 0 && isVisible());
 }
 
-void AnimatedPicture::tick() {
-    phase_ = std::fmod(phase_ + perTick_, 1.0);
+void AnimatedPicture::advance(int ms) {
+    if (frameDelay_ <= 0) return;
+    phase_ = std::fmod(phase_ + std::min(MaxStep, double(ms) / frameDelay_) / Frames, 1.0);
     setFrame(int(phase_ * Frames) % Frames);
 }
 
@@ -94,7 +157,7 @@ void AnimatedPicture::showEvent(QShowEvent *event) {
 
 void AnimatedPicture::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    timer_.stop();
+    startStop();
     frames_.clear();
 }
 

@@ -1,6 +1,7 @@
-// An animated picture control: a sky scene stepping through its frames, either on its own
-// timer (a frame delay in milliseconds, larger is slower) or one frame per step() of its
-// owner. It runs only while visible, so hidden animations cost nothing.
+// An animated picture control: a sky scene stepping through its frames, either at a frame
+// delay in milliseconds (larger is slower) on the clock that all animations share, or one
+// frame per step() of its owner. It runs only while visible, so hidden animations cost
+// nothing.
 #pragma once
 
 #include "art/sky_painter.h"
@@ -16,8 +17,13 @@ class AnimatedPicture : public QWidget {
     Q_OBJECT
   public:
     static constexpr int Frames = 24;
+    // The shortest time between two ticks, in milliseconds, and the most frames one tick
+    // moves on.
+    static constexpr int MinTick = 200;
+    static constexpr double MaxStep = 3.0;
 
     AnimatedPicture(art::Sky sky, QWidget *parent = nullptr);
+    ~AnimatedPicture() override;
 
     art::Sky sky() const { return sky_; }
     void setSky(art::Sky sky, bool night = false);
@@ -29,7 +35,12 @@ class AnimatedPicture : public QWidget {
     int frame() const { return frame_; }
     // The ground painted behind the scene (opaque painting); invalid: transparent.
     void setGround(const QColor &colour);
-    bool running() const { return timer_.isActive(); }
+    bool running() const;
+    // How often the shared animation clock wakes the program while this one runs, in
+    // milliseconds (the shortest interval any running animation asks for); 0 at rest.
+    int tickInterval() const;
+    // Moves on by the frames that ms milliseconds take at the frame delay.
+    void advance(int ms);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,7 +49,6 @@ class AnimatedPicture : public QWidget {
     void hideEvent(QHideEvent *event) override;
 
   private:
-    void tick();
     void startStop();
     void setFrame(int frame);
     // Frames are drawn once and kept while the picture is shown.
@@ -49,9 +59,7 @@ class AnimatedPicture : public QWidget {
     int frameDelay_ = 0;
     int frame_ = 0;
     double phase_ = 0;
-    double perTick_ = 0;
     QColor ground_;
-    QTimer timer_;
     QVector<QPixmap> frames_;
     qreal cacheRatio_ = 0;
 };

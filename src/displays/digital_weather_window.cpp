@@ -7,6 +7,7 @@
 #include "displays/glyph_bank.h"
 #include "displays/mini_weather_window.h"
 #include "displays/window_place.h"
+#include "observations/formatters.h"
 #include "platform/colours.h"
 #include "platform/default_instance.h"
 #include "platform/legacy_text.h"
@@ -51,9 +52,6 @@ core::Program &program() {
 }
 MainWindowLink &link() {
     return DisplayState::instance().main();
-}
-int colourBase() {
-    return core::Program::instance().vars.DigitColor * glyph::PerSet;
 }
 } // namespace
 
@@ -106,7 +104,7 @@ void WethWind::buildControls() {
         Gif89a1[n] = new AnimatedPicture(art::skyOfAnimation(n), this);
         Gif89a1[n]->setGeometry(platform::twipsRect(180, 300, 540, 630));
         Gif89a1[n]->setGround(Panel);
-        Gif89a1[n]->setFrameDelay(110);
+        Gif89a1[n]->setFrameDelay(500);
         Gif89a1[n]->setVisible(n == 12);
     }
     Gif89a2 = new AnimatedPicture(art::Sky::Anemometer, this);
@@ -168,7 +166,9 @@ void WethWind::buildControls() {
                 Image1_Click(int(std::find(Image1.begin(), Image1.end(), cell) - Image1.begin()));
             });
 
-    Timer1 = new platform::TimerControl(2000, true, this);
+    // Enabled by Display_Digital while the wind has a gust; held while the window is hidden.
+    Timer1 = new platform::TimerControl(2000, false, this);
+    Timer1->setHeld(true);
     connect(Timer1, &platform::TimerControl::Timer, this, &WethWind::Timer1_Timer);
 }
 
@@ -193,35 +193,57 @@ void WethWind::buildBoxes() {
 }
 
 void WethWind::setCellPicture(int cell, int bankIndex) {
-    if (cell < 0 || cell >= Cells || cell == MailCell || !Image1[cell]) return;
-    platform::ImageBox *box = Image1[cell];
-    if (bankIndex < 0 || bankIndex >= glyph::Count) return;
-    box->setPicture(GlyphBank::picture(bankIndex, box->size(), box->devicePixelRatioF()),
-                    bankIndex);
+    model_.setPicture(cell, bankIndex);
+    showCell(cell);
 }
 
 void WethWind::clearCell(int cell) {
-    if (cell < 0 || cell >= Cells || cell == MailCell || !Image1[cell]) return;
-    Image1[cell]->clearPicture();
+    model_.clear(cell);
+    showCell(cell);
 }
 
 int WethWind::cellPicture(int cell) const {
-    if (cell < 0 || cell >= Cells || !Image1[cell]) return -1;
-    return Image1[cell]->pictureIndex();
+    return model_.picture(cell);
+}
+
+// Repaints a cell only when the model holds another picture than the cell shows.
+void WethWind::showCell(int cell) {
+    if (!DigitalCells::isGlyphCell(cell) || !Image1[cell]) return;
+    platform::ImageBox *box = Image1[cell];
+    const int want = model_.picture(cell);
+    if (want == box->pictureIndex() && (want != DigitalCells::None) == box->hasPicture()) return;
+    if (want == DigitalCells::None)
+        box->clearPicture();
+    else
+        box->setPicture(GlyphBank::picture(want, box->size(), box->devicePixelRatioF()), want);
+}
+
+// Shows the chosen condition animation and hides the others. The window takes no input
+// while the swap is drawn.
+void WethWind::showAnimation() {
+    const int n = model_.animation;
+    if (n < 1 || n > 13) return;
+    if (Gif89a1[n]->isHidden()) {
+        setEnabled(false);
+        for (int e = 1; e <= 13; ++e)
+            Gif89a1[e]->setVisible(e == n);
+        QCoreApplication::processEvents();
+        setEnabled(true);
+    }
+    if (Gif89a1[n]->toolTip() != model_.animationTip) Gif89a1[n]->setToolTip(model_.animationTip);
+}
+
+void WethWind::showModel() {
+    if (Label1->Caption() != model_.place) Label1->setCaption(model_.place);
+    for (int cell = 0; cell < Cells; ++cell)
+        showCell(cell);
+    if (Gif89a2->frameDelay() != model_.windDelay) Gif89a2->setFrameDelay(model_.windDelay);
+    showAnimation();
 }
 
 void WethWind::DigitColorChange() {
-    const int c = colourBase();
-    for (int cell = 0; cell <= 17; ++cell)
-        if (cell != 14) setCellPicture(cell, c + glyph::Unlit);
-    setCellPicture(19, c + glyph::Degree);
-    setCellPicture(20, c + glyph::Degree);
-    setCellPicture(21, c + glyph::MPH);
-    setCellPicture(18, c + glyph::Percent);
-    setCellPicture(14, c + glyph::Point);
-    setCellPicture(29, c + glyph::Colon);
-    for (int cell : {23, 24, 25, 27, 28, 30, 31})
-        setCellPicture(cell, c + glyph::Unlit);
+    Digit_Color_Change(model_, program().vars.DigitColor);
+    showModel();
 }
 
 void WethWind::Form_Load() {
@@ -322,6 +344,17 @@ bool WethWind::event(QEvent *event) {
     return QWidget::event(event);
 }
 
+// The alternation timer counts only while the window can be seen.
+void WethWind::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    Timer1->setHeld(false);
+}
+
+void WethWind::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    Timer1->setHeld(true);
+}
+
 void WethWind::closeEvent(QCloseEvent *event) {
     if (Form_QueryUnload()) {
         event->ignore();
@@ -335,13 +368,37 @@ void WethWind::closeEvent(QCloseEvent *event) {
 
 void Pick_Graphic(const QString &text, const QString &cells, bool &flag) {
     WethWind &w = WethWind::instance();
-    for (long long k = 1; 2 * k - 1 <= cells.size(); ++k) {
-        const int cell = int(vb::Val(vb::Mid(cells, 2 * k - 1, 2)));
-        const QString ch = vb::Mid(text, k, 1);
-        const int g = ch.isEmpty() ? -1 : Glyph_For_Char(ch[0]);
-        if (g >= 0) w.setCellPicture(cell, colourBase() + g);
-    }
-    flag = true;
+    displays::Pick_Graphic(w.cells(), text, cells, flag, program().vars.DigitColor);
+    w.showModel();
+}
+
+void Display_Digital() {
+    WethWind &w = WethWind::instance();
+    core::Program &p = program();
+    const int row = p.vars.CurrentCity;
+    if (row < 0 || row >= core::SiteGrid::Rows) return;
+    core::SiteGrid &grid = p.grid;
+    QString pressure = grid.cell(row, core::Label8);
+    observations::Remove_Spaces(pressure);
+    if (pressure != grid.cell(row, core::Label8)) grid.setCell(row, core::Label8, pressure);
+
+    const DigitalRow texts{grid.cell(row, core::Label2),
+                           grid.cell(row, core::Label3),
+                           grid.cell(row, core::Label4),
+                           grid.cell(row, core::Label5),
+                           grid.cell(row, core::Label6),
+                           grid.cell(row, core::Label7),
+                           pressure,
+                           grid.cell(row, core::Label9)};
+    const DigitalWind wind =
+        Compose_Digital(w.cells(), texts, p.vars.Celsius, p.vars.LastUpdate, p.vars.DigitColor);
+    DisplayState &s = DisplayState::instance();
+    s.DigWindDir = wind.DigWindDir;
+    s.DigWindSpeed = wind.DigWindSpeed;
+    s.DigWindGust = wind.DigWindGust;
+    // The alternation only runs while there is a gust to show.
+    w.Timer1->setEnabled(!wind.DigWindGust.isEmpty());
+    w.showModel();
 }
 
 } // namespace displays

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "displays/animated_picture.h"
+#include "displays/digital_composer.h"
 #include "platform/form_label.h"
 #include "platform/image_box.h"
 #include "platform/timer_control.h"
@@ -45,6 +46,12 @@ class WethWind : public QWidget {
     // The bank picture a cell shows, -1 for none.
     int cellPicture(int cell) const;
 
+    // What the window shows, as data. Change it through cells() and then showModel(),
+    // which repaints only the cells and controls whose content changed.
+    const DigitalCells &model() const { return model_; }
+    DigitalCells &cells() { return model_; }
+    void showModel();
+
     // Event handlers, also run by other windows.
     void Command1_Click(int index);
     void Image1_Click(int index);
@@ -61,11 +68,15 @@ class WethWind : public QWidget {
     std::array<platform::ImageBox *, Cells> Image1{}; // display cells and the mail picture
     platform::ImageBox *Image2;                       // warning picture
     std::array<QPushButton *, 6> Command1{};          // 4 "<", 5 ">"
-    platform::TimerControl *Timer1;                   // wind speed / gust alternation, 2 s
+    // Wind speed / gust alternation, 2 s; enabled while the wind has a gust, held while
+    // the window is hidden.
+    platform::TimerControl *Timer1;
 
   protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
   private:
     void buildControls();
@@ -75,11 +86,20 @@ class WethWind : public QWidget {
     void Form_Unload();
     void Label1_MouseUp(Qt::MouseButton button, const QPoint &pos);
     void moveRow(int by);
+    void showCell(int cell);
+    void showAnimation();
+
+    DigitalCells model_;
 };
 
 // Draws a text into display cells: the k-th character into the cell numbered by the k-th
 // two-digit group of the cell list ("000102"); a character without a glyph leaves its
 // cell as it is. The flag is set True.
 void Pick_Graphic(const QString &text, const QString &cells, bool &flag);
+
+// Redraws the window (loading it hidden when needed) from the site-grid row CurrentCity:
+// place, condition animation, readings, wind and its animation's pace, pressure with its
+// trend, and the clock. Blanks inside the row's pressure are removed in the grid itself.
+void Display_Digital();
 
 } // namespace displays

@@ -1,6 +1,8 @@
 // Cell formatters and unit conversions.
 #include "observations/formatters.h"
 
+#include "observations/wind_shape.h"
+
 #include "core/site_grid.h"
 #include "platform/legacy_text.h"
 
@@ -113,43 +115,11 @@ void Format_Decimal(QString &caption) {
 
 void Convert_Speed(QString &caption) {
     Strip_Spaces(caption);
-    const QString s = caption;
-    QString shape;
-    shape.reserve(s.size());
-    for (QChar c : s)
-        shape += (c >= '0' && c <= '9') ? 'N' : 'L';
-
-    // shape, direction letters, speed start (1-based) and length (0 = "last n" below),
-    // gust letter position, gust digits counted from the end.
-    struct Rule {
-        const char *shape;
-        int dirLen;
-        int speedPos;
-        int speedLen;
-        int gustPos;
-        int gustLen;
-    };
-    static const Rule rules[] = {
-        {"LN", 1, 0, 1, 0, 0},         {"LNN", 1, 0, 2, 0, 0},      {"LNNN", 1, 0, 3, 0, 0},
-        {"LLN", 2, 0, 1, 0, 0},        {"LLNN", 2, 0, 2, 0, 0},     {"LLNNN", 2, 0, 3, 0, 0},
-        {"LLLN", 3, 0, 1, 0, 0},       {"LLLNN", 3, 0, 2, 0, 0},    {"LLLNNN", 3, 0, 3, 0, 0},
-        {"LNLN", 1, 2, 1, 3, 1},       {"LNLNN", 1, 2, 1, 3, 2},    {"LNNLN", 1, 2, 2, 4, 1},
-        {"LNNLNN", 1, 2, 2, 4, 2},     {"LLNLNN", 2, 3, 1, 4, 2},   {"LLNNLN", 2, 3, 2, 5, 1},
-        {"LLNNLNN", 2, 3, 2, 5, 2},    {"LLNNLNNN", 2, 3, 2, 5, 3}, {"LLLNNLNN", 3, 4, 2, 6, 2},
-        {"LLLNNNLNNN", 3, 4, 3, 7, 3},
-    };
-    for (const Rule &r : rules) {
-        if (shape != QLatin1String(r.shape)) continue;
-        const QString letters = s.left(r.dirLen);
-        const QString speed =
-            r.gustPos == 0 ? s.right(r.speedLen) : s.mid(r.speedPos - 1, r.speedLen);
-        QString out = letters + vb::Format(vb::Val(speed) * MphToKmh, u"###");
-        if (r.gustPos > 0)
-            out += s.mid(r.gustPos - 1, 1) +
-                   vb::Format(vb::Val(s.right(r.gustLen)) * MphToKmh, u"###");
-        caption = out;
-        return;
-    }
+    const WindShape wind = Wind_Shape(caption);
+    if (!wind.recognised) return;
+    QString out = wind.direction + vb::Format(vb::Val(wind.speed) * MphToKmh, u"###");
+    if (wind.hasGust()) out += wind.gustLetter + vb::Format(vb::Val(wind.gust) * MphToKmh, u"###");
+    caption = out;
 }
 
 QString Fahrenheit_To_Celsius(const QString &fahrenheit) {

@@ -450,9 +450,7 @@ QString Form1::MailSoundName() const {
 }
 
 void Form1::Display_Digital() {
-    // The digital window names the selected place; its glyph cells follow the readings.
-    if (displays::WethWind *dig = displays::WethWind::loaded())
-        dig->Label1->setCaption(program().grid.cell(program().vars.CurrentCity, Label2));
+    displays::Display_Digital();
 }
 
 void Form1::Option1_Click(int16_t index) {

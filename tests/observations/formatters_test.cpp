@@ -122,7 +122,13 @@ TEST(Formatters, ConvertSpeedToKilometres) {
         // An inner blank counts as a direction character.
         {"SW 12", "SW 19"},
         {" N5 ", "N8"},
-        // Shapes outside the table stay as they are.
+        // Variable and gusting winds of any length of direction and digits.
+        {"VRB5G15", "VRB8G24"},
+        {"SSE8G15", "SSE13G24"},
+        {"W5G120", "W8G193"},
+        // Other shapes stay as they are.
+        {"NW15G5X", "NW15G5X"},
+        {"NNNW5", "NNNW5"},
         {"CALM", "CALM"},
         {"NR", "NR"},
         {"", ""},
