@@ -91,13 +91,40 @@ bool SmtpSender::fail() {
     return false;
 }
 
+namespace {
+
+// Mail lines may hold at most 998 bytes before their CR LF, and servers refuse longer
+// ones; a longer line is broken at its last blank within the limit, or at the limit.
+constexpr qsizetype MaxLineBytes = 998;
+
+void appendShortLines(QByteArrayList &out, QByteArray line) {
+    while (line.size() > MaxLineBytes) {
+        qsizetype cut = line.lastIndexOf(' ', MaxLineBytes - 1);
+        if (cut <= 0) {
+            cut = MaxLineBytes;
+            // Never split a UTF-8 sequence: back up to the start of the character.
+            while (cut > 0 && (uchar(line[cut]) & 0xC0) == 0x80)
+                --cut;
+        } else {
+            cut += 1; // the blank stays at the end of the first piece
+        }
+        out << line.left(cut);
+        line = line.mid(cut);
+    }
+    out << line;
+}
+
+} // namespace
+
 QByteArray SmtpSender::Data_Lines(const QString &text) {
     QString unified = text;
     unified.replace("\r\n", "\n").replace('\r', '\n');
-    QStringList lines = unified.split('\n');
-    for (QString &line : lines)
+    QByteArrayList lines;
+    for (const QString &line : unified.split('\n'))
+        appendShortLines(lines, line.toUtf8());
+    for (QByteArray &line : lines)
         if (line.startsWith('.')) line.prepend('.');
-    return lines.join("\r\n").toUtf8();
+    return lines.join("\r\n");
 }
 
 QString SmtpSender::Header_Value(const QString &text) {

@@ -475,6 +475,27 @@ TEST_F(SmtpDialogue, MultiLineRepliesAreTakenWholeAndAddressesBracketed) {
     sender.Winsock1->abort();
 }
 
+// A warnings page may hold lines longer than mail allows (998 bytes); they are broken at a
+// blank, or at the limit without splitting a character, and every piece is dot-stuffed.
+TEST(SmtpDataLines, LongLinesAreBrokenWithinTheLimit) {
+    const QString words = QString("WORD ").repeated(300).trimmed();       // 1499 characters
+    const QString solid = QString(".") + QString("\u00e9").repeated(700); // 1401 bytes
+    const QByteArray data = alerts::SmtpSender::Data_Lines("short\r\n" + words + "\n" + solid);
+    const QByteArrayList lines = data.split('\n');
+    for (const QByteArray &line : lines)
+        EXPECT_LE(line.size(), 1000) << line.left(20).toStdString(); // 998 + "." + CR
+    EXPECT_EQ(lines.first(), "short\r");
+    QByteArray rejoined;
+    for (const QByteArray &line : lines.mid(1, lines.size() - 2))
+        rejoined += line.chopped(1);
+    rejoined += lines.last();
+    // Only line breaks (and the doubled leading dot) were added.
+    EXPECT_EQ(QString::fromUtf8(rejoined.mid(0, words.size())), words);
+    EXPECT_EQ(QString::fromUtf8(rejoined.mid(words.size())), "." + solid);
+    EXPECT_TRUE(lines[1].endsWith(" \r"));                                 // broken after a blank
+    EXPECT_TRUE(QString::fromUtf8(lines.last()).toUtf8() == lines.last()); // whole characters
+}
+
 TEST_F(SmtpDialogue, FailuresShowTheReplyAndKeepTheAlertDue) {
     struct Case {
         const char *name;
