@@ -93,7 +93,7 @@ void Form11::Unload() {
 
 Form11::Form11() : QWidget(nullptr) {
     setWindowTitle("Current Buoy Observations");
-    setFixedSize(520, 472);
+    setFixedSize(520, 504);
     // List1 at (60, 60), 4,215 by 3,570 twips.
     List1 = new QListWidget(this);
     List1->setGeometry(platform::twipsRect(60, 60, 4215, 3570));

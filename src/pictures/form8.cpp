@@ -105,7 +105,8 @@ Form8::Form8() : QWidget(nullptr) {
     Option1[1]->setGeometry(8, 38, 96, 18);
     Option1[0]->setChecked(true);
 
-    Picture1_0 = new QWidget(this);
+    Picture1_0 = new ChartBox(this);
+    Picture1_0->mouseDown = [this](Qt::MouseButton b, QPoint at) { Picture1_MouseDown(b, at); };
     Picture1_0->setAutoFillBackground(true);
     Picture1_0->setBackgroundRole(QPalette::Dark);
     Picture1_1 = new ChartBox(Picture1_0);

@@ -86,7 +86,7 @@ class Form8 : public QWidget {
     QListWidget *List2; // years
     QGroupBox *Frame1;  // "Display"
     std::array<QRadioButton *, 2> Option1{};
-    QWidget *Picture1_0;  // the chart viewport
+    ChartBox *Picture1_0; // the chart viewport
     ChartBox *Picture1_1; // the chart box inside it
     QScrollBar *HScroll1;
     QScrollBar *VScroll1;

@@ -12,11 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 using pictures::Form8;
@@ -275,6 +277,12 @@ TEST_F(StormWindow, LargeViewNeedsAChartTakesItsTitleAndRespectsTheLimit) {
     EXPECT_EQ(count(), 0);
 
     choose1998(w);
+    // A right click on the chart offers the large view.
+    QTest::mousePress(w.Picture1_1, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(w.mnuBlankForm8->isVisible());
+    EXPECT_EQ(w.mnuBlankForm8->actions().value(0), w.mnuSLV);
+    EXPECT_EQ(w.mnuSLV->text(), "Show Large View");
+    w.mnuBlankForm8->hide();
     w.mnuSLV_Click();
     ASSERT_EQ(viewers().size(), 1);
     EXPECT_EQ(viewers().first()->Caption(), "1998 Tropical Storm Tracks");
