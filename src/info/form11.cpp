@@ -276,9 +276,12 @@ void Form11::Name_Known_Buoys() {
     const int count = info::Name_Known_Buoys(entries, BuoyStations);
     showEntries(entries);
     Label1[24]->setText(QString::number(count));
+    // Selecting entry 0 shows it (also when the rebuilt list already stands on it).
     if (List1->count() > 0) {
-        List1->setCurrentRow(0);
-        List1_Click();
+        if (List1->currentRow() == 0)
+            List1_Click();
+        else
+            List1->setCurrentRow(0);
     }
 }
 
