@@ -153,6 +153,14 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     QMenu *mnuHoroscope = nullptr; // "H&oroscope"
     std::array<QAction *, 12> mnuHoro{};
 
+    // The storm-track and buoy windows (form1_storms.cpp): "&Hurricane Tracking Maps" under
+    // "&Tropical Storms" and "Worldwide Buoy Info" under "Ocean Maps && Buoys".
+    void buildStormMenus();
+    void Cycloned_Click(int Index);
+    void BouyInfo_Click();
+    std::array<QAction *, 1> Cycloned{};
+    QAction *BouyInfo = nullptr;
+
     // Tests shorten the splash.
     static int SplashMilliseconds;
     // The modal options dialog; tests answer it instead of a user.

@@ -10,8 +10,10 @@
 #include "displays/tray_icons.h"
 #include "displays/tray_window_proc.h"
 #include "info/about_window.h"
+#include "info/form11.h"
 #include "info/horoscope_window.h"
 #include "info/text_viewer.h"
+#include "pictures/form8.h"
 #include "pictures/picture_windows.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
@@ -262,6 +264,8 @@ void Form1::Form_Unload() {
     });
     step([] { info::Form4::Unload(); });
     step([] { info::Horoscope::Unload(); });
+    step([] { pictures::Form8::Unload(); });
+    step([] { info::Form11::Unload(); });
     step([] { pictures::Unload_Viewers(); });
     step([] { info::frmAbout::Unload(); });
     step([] { displays::Weather::Unload(); });
