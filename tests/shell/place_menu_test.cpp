@@ -87,8 +87,10 @@ TEST(PlaceMenu, TextMenusStandWhereTheUserLooksForThem) {
     ASSERT_NE(horoscope, nullptr);
     EXPECT_TRUE(captions(maps).contains("The Sky"));
     EXPECT_TRUE(captions(maps).contains("&Today In History"));
-    EXPECT_EQ(captions(main.mnuSky), QStringList({"The Sky This Week", "The Sky This Month",
-                                                  "Sun-Moon-Planets Rise/Set"}));
+    // The sky's pictures follow the text pages in the same menu.
+    EXPECT_EQ(
+        captions(main.mnuSky).mid(0, 3),
+        QStringList({"The Sky This Week", "The Sky This Month", "Sun-Moon-Planets Rise/Set"}));
     EXPECT_EQ(captions(horoscope),
               QStringList({"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
                            "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"}));
