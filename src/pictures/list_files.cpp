@@ -1,6 +1,8 @@
 // Shared rules of the user's list files.
 #include "pictures/list_files.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace pictures {
@@ -20,6 +22,7 @@ QByteArray List_File_Bytes(const QStringList &lines) {
 }
 
 bool Write_Whole_File(const QString &path, const QByteArray &bytes, QString *error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // The flush makes a full disk show here: commit alone may still report success.
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&

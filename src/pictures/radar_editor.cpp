@@ -197,7 +197,8 @@ void Form9::chooseKind(const QString &kind) {
 
 void Form9::List1_Click() {
     const int k = List1->currentRow();
-    if (k < 0) return;
+    // While a row is being removed the lists may briefly differ in length.
+    if (k < 0 || k >= List2[0]->count() || k >= List2[1]->count()) return;
     Text1[0]->setText(List1->item(k)->text());
     Text1[1]->setText(List2[0]->item(k)->text());
     chooseKind(List2[1]->item(k)->text());

@@ -90,7 +90,8 @@ void Form10::Form_Load() {
 
 void Form10::List1_Click(int) {
     const int row = List1[0]->currentRow();
-    if (row < 0) return;
+    // While a row is being removed the lists may briefly differ in length.
+    if (row < 0 || row >= List1[1]->count()) return;
     Text1[0]->setText(List1[0]->item(row)->text());
     Text1[1]->setText(List1[1]->item(row)->text());
 }
