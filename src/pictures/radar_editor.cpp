@@ -258,7 +258,11 @@ void Form9::Command1_Click(int Index) {
         delete List2[0]->takeItem(row);
         delete List2[1]->takeItem(row);
         delete List1->takeItem(row);
-        if (List1->count() > 0) List1->setCurrentRow(0);
+        if (List1->count() > 0) {
+            List1->setCurrentRow(0);
+            // The list may already stand on row 0: the boxes follow it all the same.
+            List1_Click();
+        }
         break;
     }
     case 2: // "Cancel"

@@ -136,6 +136,8 @@ void Form10::Command1_Click(int Index) {
             List1[0]->setCurrentRow(row);
         else if (count > 0)
             List1[0]->setCurrentRow(0);
+        // The list may already stand on that row: the boxes follow it all the same.
+        List1_Click(0);
         break;
     }
     case 3: // "Cancel"

@@ -204,6 +204,8 @@ TEST_F(RadarEditor, ExitOnAnEmptyListAsksBeforeDeletingTheFile) {
     env.writeProgramFile("LocalRadar.ovd", TwoRadars);
     Form9 &w = open();
     w.Command1[1]->click(); // "Are you sure?" answered OK
+    EXPECT_EQ(w.Text1[0]->text(), "Home Loop");
+    EXPECT_EQ(w.Text1[1]->text(), "http://radar.test/loop.gif");
     w.Command1[1]->click();
     EXPECT_EQ(w.List1->count(), 0);
     ASSERT_EQ(messages().shown.size(), 2);
