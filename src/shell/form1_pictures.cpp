@@ -22,6 +22,13 @@ QMenu *topMenu(QMenuBar *bar, QMenu *before, const QString &caption) {
     return menu;
 }
 
+// The menu that follows this one on the menu bar (nullptr at the end).
+QMenu *nextMenu(QMenuBar *bar, QMenu *menu) {
+    const QList<QAction *> actions = bar->actions();
+    const qsizetype at = actions.indexOf(menu->menuAction());
+    return at >= 0 && at + 1 < actions.size() ? actions[at + 1]->menu() : nullptr;
+}
+
 QMenu *subMenu(QMenu *parent, const QString &caption) {
     for (QAction *action : parent->actions())
         if (action->menu() && action->text() == caption) return action->menu();
@@ -46,10 +53,11 @@ QAction *actionNamed(QMenu *menu, const QString &caption) {
 } // namespace
 
 void Form1::buildPictureMenus() {
-    // The picture menus stand in the order "&Maps && Pictures", "&Pilot Weather",
-    // "&Tropical Storms", "&Local Radar", "&Web Sites", before "&Help".
-    for (const char *caption : {"&Maps && Pictures", "&Pilot Weather", "&Tropical Storms"})
-        topMenu(menuBar(), mnuHelp, caption);
+    // The picture menus stand side by side in the order "&Maps && Pictures",
+    // "&Pilot Weather", "&Tropical Storms", "&Local Radar", "&Web Sites".
+    QMenu *previous = topMenu(menuBar(), mnuHelp, "&Maps && Pictures");
+    for (const char *caption : {"&Pilot Weather", "&Tropical Storms", "&Local Radar", "&Web Sites"})
+        previous = topMenu(menuBar(), nextMenu(menuBar(), previous), caption);
     const QList<pictures::MapMenuItem> &items = pictures::mapMenuItems();
     for (int row = 0; row < items.size(); ++row) {
         QMenu *menu = menuAt(menuBar(), mnuHelp, QString::fromLatin1(items[row].menu));

@@ -217,6 +217,12 @@ TEST(PictureMenus, SubmenusHoldTheirItemCounts) {
             items += main.MapMenuItems.contains(a) ? 1 : 0;
         EXPECT_EQ(items, count) << path.toStdString();
     }
+    QStringList bar;
+    for (QAction *a : main.menuBar()->actions())
+        bar << a->text();
+    const qsizetype maps = bar.indexOf(Maps);
+    EXPECT_EQ(bar.mid(maps, 5),
+              QStringList({Maps, Pilot, "&Tropical Storms", "&Local Radar", "&Web Sites"}));
     // The contour maps take their titles from the catalogue; the last caption as given.
     EXPECT_NE(itemAt(main, Maps + "|Surface && Contour Maps", "US Low Temperature Contour"),
               nullptr);
