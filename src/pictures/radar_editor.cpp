@@ -63,6 +63,10 @@ Form9 *Form9::loaded() {
     return Instance::loaded();
 }
 
+void Form9::Unload() {
+    if (Form9 *open = loaded()) open->close();
+}
+
 Form9::Form9() : QWidget(nullptr) {
     setWindowTitle("Weather Radar Editor");
     setFixedSize(platform::toPixels(6615), platform::toPixels(4620));

@@ -23,6 +23,8 @@ class Form9 : public QWidget {
     // Shows the editor modeless; an open editor only comes forward.
     static void Show();
     static Form9 *loaded();
+    // Closes an open editor without saving (the program's shutdown).
+    static void Unload();
 
     Form9();
     void Form_Load();

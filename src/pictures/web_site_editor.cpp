@@ -39,6 +39,10 @@ Form10 *Form10::loaded() {
     return Instance::loaded();
 }
 
+void Form10::Unload() {
+    if (Form10 *open = loaded()) open->close();
+}
+
 Form10::Form10() : QWidget(nullptr) {
     setWindowTitle("Web Site Editor");
     setFixedSize(460, 300);

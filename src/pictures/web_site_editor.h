@@ -17,6 +17,8 @@ class Form10 : public QWidget {
   public:
     static void Show();
     static Form10 *loaded();
+    // Closes an open editor without saving (the program's shutdown).
+    static void Unload();
 
     Form10();
     void Form_Load();

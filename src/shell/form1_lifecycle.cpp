@@ -14,6 +14,8 @@
 #include "info/text_viewer.h"
 #include "pictures/local_radar.h"
 #include "pictures/map_catalogue.h"
+#include "pictures/radar_editor.h"
+#include "pictures/web_site_editor.h"
 #include "pictures/web_sites.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
@@ -270,6 +272,8 @@ void Form1::Form_Unload() {
     step([] { info::frmAbout::Unload(); });
     step([] { displays::Weather::Unload(); });
     step([] { displays::WethWind::Unload(); });
+    step([] { pictures::Form9::Unload(); });
+    step([] { pictures::Form10::Unload(); });
     // 11. the program ends
     QCoreApplication::quit();
 }

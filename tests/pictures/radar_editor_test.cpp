@@ -1,8 +1,10 @@
 // The Weather Radar Editor: the built-in pick list, the working list's buttons and moves,
 // and Exit, which writes the list file whole (or deletes it) and reloads the menu.
+#include "core/hosts.h"
 #include "picture_test_support.h"
 #include "pictures/local_radar.h"
 #include "pictures/radar_editor.h"
+#include "pictures/web_sites.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -128,6 +130,11 @@ TEST_F(RadarEditor, PickListHoldsRealRadarsBuiltFromTheirTemplates) {
     EXPECT_EQ(w.Text1[1]->text(),
               "Central/Arkansas/ElDorado/RadarLoop/@/WeatherImages/RadarLoop/lit+");
     EXPECT_TRUE(w.Option1[3]->isChecked()); // "Special Animated"
+    QStringList opened;
+    pictures::OpenInBrowser = [&opened](const QString &address) { opened << address; };
+    w.Command2->click();
+    pictures::OpenInBrowser = [](const QString &) {};
+    EXPECT_EQ(opened, QStringList{"http://" + core::hosts().MakerHost + "/ovradar.htm"});
     pick(w, "Delaware");
     const QString delaware = w.Text1[1]->text();
     pick(w, "Virginia");
