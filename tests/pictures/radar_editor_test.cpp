@@ -260,6 +260,9 @@ TEST_F(RadarEditor, MovesKeepEachRadarWholeAndStopAtTheEnds) {
 
 TEST_F(RadarEditor, CommasAndQuotesNeverReachTheFile) {
     Form9 &w = open();
+    // A name longer than the menu shows cannot be typed either.
+    QTest::keyClicks(w.Text1[0], "Northern Gulf Coast Radars Loop");
+    EXPECT_EQ(w.Text1[0]->text(), "Northern Gulf Coast Radars");
     w.Text1[0]->clear();
     QTest::keyClicks(w.Text1[0], "Den,ver \"CO\"");
     EXPECT_EQ(w.Text1[0]->text(), "Denver CO");
