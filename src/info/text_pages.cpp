@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "info/text_viewer.h"
 #include "observations/text_clean.h"
+#include "pictures/map_catalogue.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
@@ -201,8 +202,8 @@ QString Hawaii_Root_Address() {
     return "http://" + core::hosts().HawaiiHost + "/";
 }
 QString UV_US_Map_Address() {
-    // Element 3 of the picture catalogue's allergy maps, on the picture host.
-    return "http://" + core::hosts().PictureHost + "/WEATHER/accu.data/uv.gif";
+    // The US UV-index map of the picture catalogue.
+    return pictures::Catalogue_Address(pictures::Group::AllergyURL, 3);
 }
 
 void Show_Weather_Trivia() {

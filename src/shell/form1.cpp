@@ -62,6 +62,7 @@ Form1::Form1() {
     buildMenus();
     buildGrid();
     buildInfoMenus();
+    buildPictureMenus();
     buildStormMenus();
     buildStatusBar();
     bindModels();

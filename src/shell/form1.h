@@ -160,6 +160,19 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     void BouyInfo_Click();
     std::array<QAction *, 1> Cycloned{};
     QAction *BouyInfo = nullptr;
+    // Maps and pictures (form1_pictures.cpp): the map menus built from their one table,
+    // the "&Local Radar" and "&Web Sites" menus bound to their lists, and the handlers.
+    void buildPictureMenus();
+    void Map_Menu_Click(int row);
+    void LocalRadar_Click(int Index);
+    void mnuEditRadar_Click();
+    void mnuWebSite_Click(int Index);
+    QList<QAction *> MapMenuItems; // row for row with pictures::mapMenuItems()
+    QMenu *mnuLocalRadar = nullptr;
+    std::array<QAction *, 10> LocalRadar{};
+    QAction *mnuEditRadar = nullptr; // "&Edit Local Radar"
+    QMenu *mnuWebSites = nullptr;
+    std::array<QAction *, 11> mnuWebSite{};
 
     // Tests shorten the splash.
     static int SplashMilliseconds;

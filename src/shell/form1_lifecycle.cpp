@@ -15,6 +15,11 @@
 #include "info/text_viewer.h"
 #include "pictures/form8.h"
 #include "pictures/picture_windows.h"
+#include "pictures/local_radar.h"
+#include "pictures/map_catalogue.h"
+#include "pictures/radar_editor.h"
+#include "pictures/web_site_editor.h"
+#include "pictures/web_sites.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
@@ -102,10 +107,13 @@ bool Form1::Form_Load() {
     step([] { info::frmAbout::Show_Splash(SplashMilliseconds); });
     // 10. and 11. the small windows may not close; the mini window puts the tray icon up
     ds.YesYouCan = false;
+    step([] { pictures::Load_Local_Radar(); });
+    step([] { pictures::Load_Web_Sites(); });
     step([] { displays::Weather::instance(); });
     step([] { displays::WethWind::instance(); });
     // 12. to 14.
     p.vars.CurrentCity = 0;
+    pictures::InitMapCatalogue();
     step([] { alerts::InitCityNames(); });
     // 15. the caption
     setWindowTitle(QString("Nubicast %1.%2.%3")
@@ -270,6 +278,8 @@ void Form1::Form_Unload() {
     step([] { info::frmAbout::Unload(); });
     step([] { displays::Weather::Unload(); });
     step([] { displays::WethWind::Unload(); });
+    step([] { pictures::Form9::Unload(); });
+    step([] { pictures::Form10::Unload(); });
     // 11. the program ends
     QCoreApplication::quit();
 }

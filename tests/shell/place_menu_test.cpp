@@ -87,9 +87,10 @@ TEST(PlaceMenu, TextMenusStandWhereTheUserLooksForThem) {
     ASSERT_NE(horoscope, nullptr);
     EXPECT_TRUE(captions(maps).contains("The Sky"));
     EXPECT_TRUE(captions(maps).contains("&Today In History"));
-    // The sky menu also holds the meteor showers of the news commands.
+    // The sky menu also holds the meteor showers and the moon phase picture.
     QStringList sky = captions(main.mnuSky);
     sky.removeAll("Meteor Showers");
+    sky.removeAll("Show Moon Phase");
     EXPECT_EQ(sky, QStringList({"The Sky This Week", "The Sky This Month",
                                 "Sun-Moon-Planets Rise/Set"}));
     EXPECT_EQ(captions(horoscope),

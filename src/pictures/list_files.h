@@ -1,0 +1,33 @@
+// What the user's list files (the local radars and the web sites) share: their values may
+// hold no comma and no double quote, since they are read back as comma-separated fields;
+// they are written whole or not at all.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QValidator>
+
+namespace pictures {
+
+// True when the text holds a comma or a double quote.
+bool Has_Refused_Characters(const QString &text);
+// The message shown when such a value would be written.
+extern const char *const RefusedCharactersText;
+
+// The lines, each ended by CR LF, in the single-byte code page.
+QByteArray List_File_Bytes(const QStringList &lines);
+
+// Replaces the file with the bytes in one step: on any failure (no room, no right to
+// write) the old file stays as it was and the error's text is given.
+bool Write_Whole_File(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// A text box's filter: drops every comma and double quote, typed or pasted, and keeps
+// the other characters that come with them.
+class FieldValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};
+
+} // namespace pictures
