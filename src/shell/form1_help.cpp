@@ -7,6 +7,7 @@
 #include "platform/desktop_opener.h"
 #include "platform/program_folder.h"
 #include "shell/form1.h"
+#include "shell/menu_lookup.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,17 +15,6 @@
 #include <QUrl>
 
 namespace shell {
-
-namespace {
-// A menu of the menu bar or of another menu by its caption, made when it is not there
-// yet, so that menus shared with other commands are built once.
-QMenu *menuCalled(const QList<QAction *> &actions, const QString &caption,
-                  const std::function<QMenu *()> &make) {
-    for (QAction *a : actions)
-        if (a->menu() && a->text() == caption) return a->menu();
-    return make();
-}
-} // namespace
 
 void Form1::buildHelpMenus() {
     // Help: the help document, the news, the version and time checks before "&About".
@@ -43,13 +33,8 @@ void Form1::buildHelpMenus() {
     connect(AboutItem, &QAction::triggered, this, &Form1::About_Click);
 
     // "&Maps && Pictures": the sky's meteor showers and the web-cam lists.
-    QMenu *maps = menuCalled(menuBar()->actions(), "&Maps && Pictures", [this] {
-        QMenu *m = new QMenu("&Maps && Pictures", this);
-        menuBar()->insertMenu(mnuHelp->menuAction(), m);
-        return m;
-    });
-    QMenu *sky =
-        menuCalled(maps->actions(), "The Sky", [maps] { return maps->addMenu("The Sky"); });
+    QMenu *maps = menuNamed(menuBar(), mnuHelp, "&Maps && Pictures");
+    QMenu *sky = submenuNamed(maps, "The Sky");
     MoonCal = sky->addAction("Meteor Showers", this, &Form1::MoonCal_Click);
     QMenu *cams = maps->addMenu("Web Cam Pictures");
     static const char *lists[6] = {"U.S. Weather Cams", "World Weather Cams", "Web Cam Favorites",

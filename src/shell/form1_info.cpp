@@ -8,6 +8,7 @@
 #include "pictures/picture_road.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
+#include "shell/menu_lookup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,21 +43,6 @@ class PlaceMouseUp : public QObject {
     Form1 *form_;
     int row_;
 };
-
-// The menu bar's menu of that caption, made (before "&Help") when there is none yet.
-QMenu *menuNamed(QMenuBar *bar, QMenu *before, const QString &caption) {
-    for (QAction *action : bar->actions())
-        if (action->menu() && action->text() == caption) return action->menu();
-    auto *menu = new QMenu(caption, bar);
-    bar->insertMenu(before ? before->menuAction() : nullptr, menu);
-    return menu;
-}
-
-QMenu *submenuNamed(QMenu *parent, const QString &caption) {
-    for (QAction *action : parent->actions())
-        if (action->menu() && action->text() == caption) return action->menu();
-    return parent->addMenu(caption);
-}
 
 core::ProgramVars &vars() {
     return core::Program::instance().vars;

@@ -5,6 +5,7 @@
 #include "pictures/radar_editor.h"
 #include "pictures/web_sites.h"
 #include "shell/form1.h"
+#include "shell/menu_lookup.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -13,15 +14,6 @@ namespace shell {
 
 namespace {
 
-// The menu bar's menu of that caption, made (before "&Help") when there is none yet.
-QMenu *topMenu(QMenuBar *bar, QMenu *before, const QString &caption) {
-    for (QAction *action : bar->actions())
-        if (action->menu() && action->text() == caption) return action->menu();
-    auto *menu = new QMenu(caption, bar);
-    bar->insertMenu(before ? before->menuAction() : nullptr, menu);
-    return menu;
-}
-
 // The menu that follows this one on the menu bar (nullptr at the end).
 QMenu *nextMenu(QMenuBar *bar, QMenu *menu) {
     const QList<QAction *> actions = bar->actions();
@@ -29,18 +21,12 @@ QMenu *nextMenu(QMenuBar *bar, QMenu *menu) {
     return at >= 0 && at + 1 < actions.size() ? actions[at + 1]->menu() : nullptr;
 }
 
-QMenu *subMenu(QMenu *parent, const QString &caption) {
-    for (QAction *action : parent->actions())
-        if (action->menu() && action->text() == caption) return action->menu();
-    return parent->addMenu(caption);
-}
-
 // The menu at a path of captions joined by "|", each level found or made.
 QMenu *menuAt(QMenuBar *bar, QMenu *before, const QString &path) {
     const QStringList levels = path.split('|');
-    QMenu *menu = topMenu(bar, before, levels.first());
+    QMenu *menu = menuNamed(bar, before, levels.first());
     for (qsizetype i = 1; i < levels.size(); ++i)
-        menu = subMenu(menu, levels[i]);
+        menu = submenuNamed(menu, levels[i]);
     return menu;
 }
 
@@ -55,9 +41,9 @@ QAction *actionNamed(QMenu *menu, const QString &caption) {
 void Form1::buildPictureMenus() {
     // The picture menus stand side by side in the order "&Maps && Pictures",
     // "&Pilot Weather", "&Tropical Storms", "&Local Radar", "&Web Sites".
-    QMenu *previous = topMenu(menuBar(), mnuHelp, "&Maps && Pictures");
+    QMenu *previous = menuNamed(menuBar(), mnuHelp, "&Maps && Pictures");
     for (const char *caption : {"&Pilot Weather", "&Tropical Storms", "&Local Radar", "&Web Sites"})
-        previous = topMenu(menuBar(), nextMenu(menuBar(), previous), caption);
+        previous = menuNamed(menuBar(), nextMenu(menuBar(), previous), caption);
     const QList<pictures::MapMenuItem> &items = pictures::mapMenuItems();
     for (int row = 0; row < items.size(); ++row) {
         QMenu *menu = menuAt(menuBar(), mnuHelp, QString::fromLatin1(items[row].menu));
@@ -67,7 +53,7 @@ void Form1::buildPictureMenus() {
     }
 
     // "&Local Radar": the ten entries, then the editor.
-    mnuLocalRadar = topMenu(menuBar(), mnuHelp, "&Local Radar");
+    mnuLocalRadar = menuNamed(menuBar(), mnuHelp, "&Local Radar");
     mnuEditRadar = actionNamed(mnuLocalRadar, "&Edit Local Radar");
     if (!mnuEditRadar) {
         mnuEditRadar = mnuLocalRadar->addAction("&Edit Local Radar");
@@ -92,7 +78,7 @@ void Form1::buildPictureMenus() {
     radars.designState();
 
     // "&Web Sites": ten sites, then the editor.
-    mnuWebSites = topMenu(menuBar(), mnuHelp, "&Web Sites");
+    mnuWebSites = menuNamed(menuBar(), mnuHelp, "&Web Sites");
     for (int i = 0; i < 11; ++i) {
         mnuWebSite[size_t(i)] = mnuWebSites->addAction(i < 10 ? "(empty)" : "Web Site Editor");
         connect(mnuWebSite[size_t(i)], &QAction::triggered, this,

@@ -2,30 +2,12 @@
 #include "info/form11.h"
 #include "pictures/form8.h"
 #include "shell/form1.h"
+#include "shell/menu_lookup.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
 namespace shell {
-
-namespace {
-
-// The menu bar's menu of that caption, made (before "&Help") when there is none yet.
-QMenu *menuNamed(QMenuBar *bar, QMenu *before, const QString &caption) {
-    for (QAction *action : bar->actions())
-        if (action->menu() && action->text() == caption) return action->menu();
-    auto *menu = new QMenu(caption, bar);
-    bar->insertMenu(before ? before->menuAction() : nullptr, menu);
-    return menu;
-}
-
-QMenu *submenuNamed(QMenu *parent, const QString &caption) {
-    for (QAction *action : parent->actions())
-        if (action->menu() && action->text() == caption) return action->menu();
-    return parent->addMenu(caption);
-}
-
-} // namespace
 
 void Form1::buildStormMenus() {
     QMenu *storms = menuNamed(menuBar(), mnuHelp, "&Tropical Storms");
