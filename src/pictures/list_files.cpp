@@ -1,9 +1,9 @@
 // Shared rules of the user's list files.
 #include "pictures/list_files.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace pictures {
 
@@ -23,15 +23,7 @@ QByteArray List_File_Bytes(const QStringList &lines) {
 
 bool Write_Whole_File(const QString &path, const QByteArray &bytes, QString *error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    // The flush makes a full disk show here: commit alone may still report success.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.flush() && file.commit();
-    if (!written) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-    }
-    return written;
+    return platform::writeWholeFile(path, bytes, error);
 }
 
 QValidator::State FieldValidator::validate(QString &input, int &pos) const {
