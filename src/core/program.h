@@ -117,6 +117,7 @@ class Program {
         std::function<void()> Delete_Alert_Icon;        // tray icon 3 off (mini window)
         std::function<void(int)> SetMiniTimer1Interval; // mini window animation timer
         std::function<void()> ApplyMainHeight;          // main window height from the watch list
+        std::function<void()> ShowRadarEditor;          // the local-radar editor, modeless
     } hooks;
     // Runs a hook when it is installed.
     template <typename F, typename... A> static void call(const F &hook, A... args) {

@@ -43,15 +43,17 @@ void AnimatedPicture::setGround(const QColor &colour) {
     update();
 }
 
-// The timer ticks no faster than every 25 ms and no slower than every 100 ms; a shorter
-// delay moves more than one frame per tick, so every delay keeps its own pace.
+// The timer ticks no faster than every MinTick (125 ms), so a running animation wakes the
+// program at most eight times a second; a shorter delay moves up to three frames per tick instead
+// (a faster pace, without steps so large that a turning picture seems to turn back).
+// A longer delay ticks once per frame.
 void AnimatedPicture::startStop() {
     if (frameDelay_ <= 0 || !isVisible()) {
         timer_.stop();
         return;
     }
-    const int interval = std::clamp(frameDelay_, 25, 100);
-    perTick_ = std::min(2.5, double(interval) / frameDelay_) / Frames;
+    const int interval = std::max(frameDelay_, MinTick);
+    perTick_ = std::min(MaxFramesPerTick, double(interval) / frameDelay_) / Frames;
     if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
 }
 

@@ -45,6 +45,13 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     void TempD_Click(int index);
     void CheckAlternate_Click();
     void TheAnimation_Click(int index);
+    // The tray pop-up menu and the display items (form1_tray.cpp).
+    void buildTrayMenu();
+    void PopMenu_Click(int index);
+    void AOT_Click();
+    void DisScroll_Click();
+    static int DisScroll_Height_Twips(int watchListCount, bool scrolling);
+    void mnuEditRadar_Click();
     // MinWeat_Click, AllWeat_Click, DigWeat_Click and TrayWeat_Click.
     void StartMode_Click(QAction *chosen);
     void RNow_Click();
