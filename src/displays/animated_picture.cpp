@@ -43,8 +43,8 @@ void AnimatedPicture::setGround(const QColor &colour) {
     update();
 }
 
-// The timer ticks no faster than every MinTick (125 ms), so a running animation wakes the
-// program at most eight times a second; a shorter delay moves up to three frames per tick instead
+// The timer ticks no faster than every MinTick (200 ms), so a running animation wakes the
+// program at most five times a second; a shorter delay moves up to three frames per tick instead
 // (a faster pace, without steps so large that a turning picture seems to turn back).
 // A longer delay ticks once per frame.
 void AnimatedPicture::startStop() {

@@ -1,7 +1,7 @@
 // An animated picture control: a sky scene stepping through its frames, either on its own
 // timer (a frame delay in milliseconds, larger is slower) or one frame per step() of its
 // owner. It runs only while visible, so hidden animations cost nothing, and its timer
-// ticks at most eight times a second whatever the delay.
+// ticks at most five times a second whatever the delay.
 #pragma once
 
 #include "art/sky_painter.h"
@@ -17,9 +17,9 @@ class AnimatedPicture : public QWidget {
     Q_OBJECT
   public:
     static constexpr int Frames = 24;
-    // The shortest time between two ticks (at most eight a second), and the most frames one
+    // The shortest time between two ticks (at most five a second), and the most frames one
     // tick moves on.
-    static constexpr int MinTick = 125;
+    static constexpr int MinTick = 200;
     static constexpr double MaxFramesPerTick = 3.0;
 
     AnimatedPicture(art::Sky sky, QWidget *parent = nullptr);
