@@ -352,7 +352,11 @@ void Weather::alertMail() {
     // 1-2. The mail pictures and the status bar's mail mark.
     Image1[2]->show();
     if (WethWind *digital = WethWind::loaded()) digital->Image1[22]->show();
-    program().status.setMailPicture(true);
+    core::StatusBarModel &status = program().status;
+    if (!status.mailPicture()) {
+        status.setMailTip(Image1[2]->toolTip());
+        status.setMailPicture(true);
+    }
     // 3-4. The next frame in the window and the tray.
     if (MailFrame > 3) {
         MailFrame = 0;

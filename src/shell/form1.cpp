@@ -62,6 +62,7 @@ Form1::Form1() {
     buildMenus();
     buildGrid();
     buildStatusBar();
+    connectAlertClicks();
     bindModels();
 }
 
@@ -174,6 +175,8 @@ void Form1::buildMenus() {
     mnuMail = mnuAlerts->addMenu("Check Pop3 &E-Mail");
     CkMail[0] = mnuMail->addAction("&Auto");
 
+    buildAlertMenus();
+
     mnuHelp = menuBar()->addMenu("&Help");
     AboutItem = mnuHelp->addAction("&About");
 
@@ -230,6 +233,7 @@ void Form1::bindModels() {
             });
     connect(&p.status, &core::StatusBarModel::busyPictureChanged, Picture2, &QWidget::setVisible);
     connect(&p.status, &core::StatusBarModel::mailPictureChanged, panels[5], &QWidget::setVisible);
+    connect(&p.status, &core::StatusBarModel::mailTipChanged, panels[5], &QWidget::setToolTip);
     syncMenusFromModel();
 }
 

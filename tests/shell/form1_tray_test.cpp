@@ -10,6 +10,7 @@
 #include "displays/mini_weather_window.h"
 #include "fixture_server.h"
 #include "form2_harness.h"
+#include "platform/colours.h"
 #include "platform/settings_store.h"
 #include "platform/tray_service.h"
 #include "platform/window_geometry.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using core::Program;
@@ -46,7 +48,7 @@ platform::RecordingTrayService &tray() {
     return static_cast<platform::RecordingTrayService &>(platform::TrayService::instance());
 }
 
-struct TrayMenu : ::testing::Test {
+struct DisplayChoices : ::testing::Test {
     testing_support::TestEnv env;
     std::unique_ptr<Form1> main;
     core::Program &p = Program::instance();
@@ -79,7 +81,7 @@ struct TrayMenu : ::testing::Test {
 };
 } // namespace
 
-TEST_F(TrayMenu, TrayPictureFollowsTheRowAndComesBackAfterTheMailAnimation) {
+TEST_F(DisplayChoices, TrayPictureFollowsTheRowAndComesBackAfterTheMailAnimation) {
     start(3);
     fill(0, "DALLAS", "SUNNY", "72");
     fill(1, "TULSA", " RAIN ", "60");
@@ -117,7 +119,7 @@ TEST_F(TrayMenu, TrayPictureFollowsTheRowAndComesBackAfterTheMailAnimation) {
     EXPECT_EQ(trayPicture(), art::TrayArt::conditionIcon(0).cacheKey());
 }
 
-TEST_F(TrayMenu, RightClickShowsOnlyTheItemsThatFitTheWindows) {
+TEST_F(DisplayChoices, RightClickShowsOnlyTheItemsThatFitTheWindows) {
     start(2);
     auto &mini = displays::Weather::instance();
     auto &digital = displays::WethWind::instance();
@@ -143,7 +145,7 @@ TEST_F(TrayMenu, RightClickShowsOnlyTheItemsThatFitTheWindows) {
     }
 }
 
-TEST_F(TrayMenu, ItemsShowAndCloseTheWindows) {
+TEST_F(DisplayChoices, ItemsShowAndCloseTheWindows) {
     start(2);
     auto &mini = displays::Weather::instance();
     auto &digital = displays::WethWind::instance();
@@ -180,7 +182,7 @@ TEST_F(TrayMenu, ItemsShowAndCloseTheWindows) {
     main->Timer3->setEnabled(false);
 }
 
-TEST_F(TrayMenu, RefreshNowUpdatesAndOptionsReloadAnEmptyList) {
+TEST_F(DisplayChoices, RefreshNowUpdatesAndOptionsReloadAnEmptyList) {
     testing_support::FixtureServer server;
     ASSERT_NE(server.start(), 0);
     start(1);
@@ -204,7 +206,7 @@ TEST_F(TrayMenu, RefreshNowUpdatesAndOptionsReloadAnEmptyList) {
     EXPECT_EQ(shown[1]->List3->count(), 1); // read again from the settings
 }
 
-TEST_F(TrayMenu, ScrollingDisplaySizesTheWindowAndStartModesOnlyTick) {
+TEST_F(DisplayChoices, ScrollingDisplaySizesTheWindowAndStartModesOnlyTick) {
     struct Case {
         int places;
         bool scrolling;
@@ -247,4 +249,90 @@ TEST_F(TrayMenu, ScrollingDisplaySizesTheWindowAndStartModesOnlyTick) {
     }
     const core::MainMenuState &m = p.menu;
     EXPECT_TRUE(m.AllWeat && !m.MinWeat && !m.DigWeat && !m.TrayWeat);
+}
+
+// The Alerts menu's switches, the grid's warning indicators and the mail mark.
+using AlertControls = DisplayChoices;
+
+TEST_F(AlertControls, AlertsMenuHoldsTheFourSwitchesEachOnlyInverting) {
+    start(2);
+    QStringList captions;
+    for (QAction *a : main->mnuAlerts->actions())
+        if (!a->isSeparator() && !a->menu()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"&Visual", "&Sound", "Ignore &Warnings", "Ignore &UV"}));
+    for (QAction *a : main->mnuRefresh->actions())
+        EXPECT_FALSE(a->text().startsWith("Ignore"));
+
+    core::MainMenuState &m = p.menu;
+    struct Case {
+        const char *what;
+        void (Form1::*click)();
+        bool *tick;
+    } cases[] = {{"Visual", &Form1::Visual_Click, &m.Visual},
+                 {"Sound", &Form1::Sound_Click, &m.Sound},
+                 {"IgnoreWarnings", &Form1::IgnoreWarnings_Click, &m.IgnoreWarnings},
+                 {"IgnoreUV", &Form1::IgnoreUV_Click, &m.IgnoreUV}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool before = *c.tick;
+        const QString updated = p.status.panel(3);
+        (main.get()->*c.click)();
+        EXPECT_EQ(*c.tick, !before);
+        (main.get()->*c.click)();
+        EXPECT_EQ(*c.tick, before);
+        EXPECT_EQ(p.status.panel(3), updated); // no update runs
+    }
+}
+
+TEST_F(AlertControls, IndicatorClickAcknowledgesOnlyTheSelectedRow) {
+    start(3);
+    auto &mini = displays::Weather::instance();
+    auto &digital = displays::WethWind::instance();
+    for (int row : {0, 1}) {
+        p.vars.WarnPending[row] = -1;
+        p.vars.WarnSoundPending[row] = -1;
+        p.grid.setWarning(row, 0x80);
+    }
+    main->Option1_Click(1);
+    digital.Image2->show();
+    // A click on another row's indicator changes nothing.
+    QTest::mouseClick(main->S_Warning[0], Qt::LeftButton);
+    EXPECT_EQ(p.vars.WarnPending[0], -1);
+    EXPECT_EQ(p.grid.warning(0), 0x80u);
+    QTest::mouseClick(main->S_Warning[1], Qt::LeftButton);
+    EXPECT_EQ(p.vars.WarnPending[1], 0);
+    EXPECT_EQ(p.vars.WarnSoundPending[1], 0);
+    EXPECT_EQ(p.grid.warning(1), platform::Red);
+    EXPECT_EQ(mini.Label1[0]->BackColor(), platform::Red);
+    EXPECT_TRUE(digital.Image2->isHidden());
+    EXPECT_EQ(p.vars.WarnPending[0], -1);
+}
+
+TEST_F(AlertControls, MailMarkClickHidesTheMarksWhileTheAnnouncementGoesOn) {
+    start(2);
+    main->show();
+    auto &mini = displays::Weather::instance();
+    auto &digital = displays::WethWind::instance();
+    mini.Image1[2]->setToolTip("3 new messages at mail.example");
+    p.vars.NewMail = -1;
+    p.vars.MailOnce = -1;
+    mini.Timer2_Timer();
+    ASSERT_TRUE(main->panels[5]->isVisible());
+    EXPECT_EQ(main->panels[5]->toolTip(), "3 new messages at mail.example");
+    const int cycle = mini.MailCycle, frame = mini.MailFrame;
+
+    // Other panels do nothing.
+    main->StatusBar1_PanelClick(1);
+    EXPECT_TRUE(main->panels[5]->isVisible());
+    QTest::mouseClick(main->panels[5], Qt::LeftButton);
+    EXPECT_FALSE(main->panels[5]->isVisible());
+    EXPECT_TRUE(mini.Image1[2]->isHidden());
+    EXPECT_FALSE(mini.Image1[2]->hasPicture());
+    EXPECT_TRUE(digital.Image1[displays::WethWind::MailCell]->isHidden());
+    EXPECT_EQ(p.vars.NewMail, -1);
+    EXPECT_EQ(mini.MailCycle, cycle);
+    EXPECT_EQ(mini.MailFrame, frame);
+    // The announcement's next tick shows its frames again.
+    mini.Timer2_Timer();
+    EXPECT_EQ(tray().icons[1].tip, "You Have Mail");
 }
