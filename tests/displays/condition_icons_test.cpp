@@ -78,6 +78,20 @@ TEST_F(ConditionHolder, PickTrimsTheGridCellAndFillsTheHolder) {
     EXPECT_EQ(displays::Current_Icon_Number(), 3);
     EXPECT_EQ(displays::Current_Icon().cacheKey(), art::TrayArt::conditionIcon(3).cacheKey());
 
+    // The night offset by the clock the holder reads.
+    fillRow(2, "AUSTIN", "CLEAR", "70");
+    const struct {
+        QTime at;
+        int icon;
+    } clock[] = {
+        {QTime(18, 59, 59), 0}, {QTime(19, 0), 20}, {QTime(5, 59, 59), 20}, {QTime(6, 0), 0}};
+    for (const auto &c : clock) {
+        SCOPED_TRACE(c.at.toString().toStdString());
+        ClockAt at(c.at);
+        displays::Pick_Condition_Icon(2);
+        EXPECT_EQ(displays::Current_Icon_Number(), c.icon);
+    }
+
     fillRow(1, "TULSA", "NOREPORT", "60");
     ClockAt night(QTime(23, 30));
     displays::Pick_Condition_Icon(1);
