@@ -336,3 +336,58 @@ TEST_F(AlertControls, MailMarkClickHidesTheMarksWhileTheAnnouncementGoesOn) {
     mini.Timer2_Timer();
     EXPECT_EQ(tray().icons[1].tip, "You Have Mail");
 }
+
+TEST_F(AlertControls, TheFourAcknowledgementPaths) {
+    start(3);
+    auto &mini = displays::Weather::instance();
+    auto &digital = displays::WethWind::instance();
+    enum Path { Indicator, MiniCaption, DigitalPicture, WarningIcon };
+    struct Case {
+        const char *what;
+        Path path;
+        QList<int> cleared;      // rows whose flags go to 0
+        uint32_t selectedColour; // row 1's indicator afterwards
+    } cases[] = {
+        {"grid indicator", Indicator, {1}, platform::Red},
+        {"mini window caption", MiniCaption, {1}, platform::Red},
+        {"digital window picture", DigitalPicture, {1}, platform::Red},
+        {"warning tray icon", WarningIcon, {0, 1, 2}, 0x80}, // colours stay
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int row = 0; row < 4; ++row) {
+            p.vars.WarnPending[row] = -1;
+            p.vars.WarnSoundPending[row] = -1;
+            p.grid.setWarning(row, 0x80);
+        }
+        main->Option1_Click(1);
+        mini.Label1[0]->setBackColor(0x80);
+        mini.MailCycle = 0;
+        digital.Image2->show();
+        switch (c.path) {
+        case Indicator:
+            QTest::mouseClick(main->S_Warning[1], Qt::LeftButton);
+            break;
+        case MiniCaption:
+            mini.Label2_Click();
+            break;
+        case DigitalPicture:
+            digital.Image2_Click();
+            break;
+        case WarningIcon:
+            emit tray().doubleClicked(2);
+            break;
+        }
+        for (int row = 0; row < 4; ++row) {
+            const int16_t flag = c.cleared.contains(row) ? 0 : -1;
+            EXPECT_EQ(p.vars.WarnPending[row], flag) << "row " << row;
+            EXPECT_EQ(p.vars.WarnSoundPending[row], flag) << "row " << row;
+        }
+        EXPECT_EQ(p.grid.warning(1), c.selectedColour);
+        EXPECT_EQ(mini.Label1[0]->BackColor(), c.selectedColour);
+        EXPECT_EQ(p.grid.warning(0), 0x80u);
+        // The grid indicator and the picture itself hide the digital window's picture.
+        EXPECT_EQ(digital.Image2->isHidden(), c.path == Indicator || c.path == DigitalPicture);
+        EXPECT_EQ(mini.MailCycle, c.path == MiniCaption ? 6 : 0);
+    }
+}
