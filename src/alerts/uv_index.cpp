@@ -41,19 +41,27 @@ void Get_UV_Index() {
     }
 }
 
+int UV_City_Row(const QString &place) {
+    const core::ProgramVars &v = core::Program::instance().vars;
+    int best = -1;
+    for (int i = 0; i < 58; ++i) {
+        const QString &name = v.UVCityName[i];
+        if (name.isEmpty() || vb::InStr(place, name) == 0) continue;
+        if (best < 0 || name.size() > v.UVCityName[best].size()) best = i;
+    }
+    return best;
+}
+
 void Fill_UV(int row) {
     core::Program &p = core::Program::instance();
-    const QString place = p.grid.cell(row, core::Label2);
-    for (int i = 0; i < 58; ++i) {
-        const QString &name = p.vars.UVCityName[i];
-        if (!name.isEmpty() && vb::InStr(place, name) > 0) {
-            // The stored value is trimmed in the table itself.
-            p.vars.UVCityValue[i] = vb::Trim(p.vars.UVCityValue[i]);
-            p.grid.setCell(row, core::Label10, p.vars.UVCityValue[i]);
-            return;
-        }
+    const int city = UV_City_Row(p.grid.cell(row, core::Label2));
+    if (city < 0) {
+        p.grid.setCell(row, core::Label10, "NR");
+        return;
     }
-    p.grid.setCell(row, core::Label10, "NR");
+    // The stored value is trimmed in the table itself.
+    p.vars.UVCityValue[city] = vb::Trim(p.vars.UVCityValue[city]);
+    p.grid.setCell(row, core::Label10, p.vars.UVCityValue[city]);
 }
 
 } // namespace alerts

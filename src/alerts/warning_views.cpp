@@ -1,9 +1,84 @@
-// Placeholders until the warnings and UV views are built.
+// The state-wide warnings page in the text viewer and a row's UV index in the prompt.
 #include "alerts/warning_views.h"
+
+#include "alerts/uv_index.h"
+#include "alerts/warnings.h"
+#include "core/download.h"
+#include "core/hosts.h"
+#include "core/program.h"
+#include "info/prompt_window.h"
+#include "info/text_viewer.h"
+#include "observations/text_clean.h"
+#include "platform/legacy_text.h"
+#include "platform/message_service.h"
+
+#include <QTextCursor>
 
 namespace alerts {
 
-void Show_State_Warnings(int) {}
-void Show_UV_Index(int) {}
+namespace {
+void notAvailable() {
+    platform::MsgBox("Warnings Not Available!", platform::mb::OKOnly, "Nubicast");
+}
+} // namespace
+
+void Show_State_Warnings(int row) {
+    core::Program &p = core::Program::instance();
+    if (row < 0 || row > 9) return;
+    // 1. A request already running on the text control.
+    if (p.Inet1.StillExecuting()) {
+        p.status.setPanel(1, "Connection Busy");
+        return;
+    }
+    // 2-3. The page beside the row's report; the Hawaii server keeps none.
+    const QString address = Warnings_Address(p.vars.SiteURL[row]);
+    if (p.vars.SiteURL[row].isEmpty() ||
+        address.startsWith("http://" + core::hosts().HawaiiHost + "/")) {
+        notAvailable();
+        return;
+    }
+    // 4-5. Fetched; a page that did not come, a missing page or a server error is reported.
+    core::Setup_Inet(p.Inet1);
+    QString page = p.Inet1.OpenURL(address);
+    const QString upper = vb::UCase(page);
+    if (p.Inet1.Failed() || vb::InStr(upper, "NOT FOUND") > 0 ||
+        vb::InStr(upper, "MAPPING SERVER ERROR") > 0) {
+        notAvailable();
+        return;
+    }
+    const QString place = p.grid.cell(row, core::Label2);
+    info::Form4 &viewer = info::Form4::instance();
+    // 6-7. No warnings in a line, or the cleaned bulletin.
+    if (vb::InStr(page, NoWarnings) > 0) {
+        viewer.Text1->setText("No Current Warnings for " + place);
+    } else {
+        const QString cleaned = observations::Clean_NWS_Text(page);
+        p.status.setPanel(1, "Processing Text.... Please Wait");
+        viewer.Text1->setText(observations::Drop_Removal_Marks(cleaned));
+        p.status.setPanel(1, "Text Processing Complete");
+    }
+    // 8. Shown without waiting.
+    viewer.setCaption("Nubicast State Wide Warnings");
+    viewer.show();
+    // 9. The place's first mention selected.
+    const QString shown = viewer.Text1->toPlainText();
+    const qsizetype at = place.isEmpty() ? -1 : shown.indexOf(place);
+    QTextCursor cursor = viewer.Text1->textCursor();
+    cursor.setPosition(at < 0 ? 0 : int(at));
+    if (at >= 0) cursor.setPosition(int(at + place.size()), QTextCursor::KeepAnchor);
+    viewer.Text1->setTextCursor(cursor);
+}
+
+void Show_UV_Index(int row) {
+    core::Program &p = core::Program::instance();
+    if (row < 0 || row > 9) return;
+    const QString place = p.grid.cell(row, core::Label2);
+    const int city = UV_City_Row(place);
+    Show_UV_Face(place, city < 0 ? QStringLiteral("Not Available") : p.vars.UVCityValue[city]);
+}
+
+void Show_UV_Face(const QString &place, const QString &value) {
+    info::Show_UV_Prompt(place, value);
+}
 
 } // namespace alerts

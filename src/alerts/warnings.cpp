@@ -10,11 +10,24 @@ namespace alerts {
 
 std::function<void(uint32_t)> MiniIndicatorFollows;
 
-namespace {
-// The row's report address cut back to its last "/", then "allwarnings.html".
-QString warningsAddress(const QString &reportUrl) {
+const QString NoWarnings = QStringLiteral("No Warnings currently in Effect");
+
+QString Warnings_Address(const QString &reportUrl) {
     return vb::Left(reportUrl, vb::InStrRev(reportUrl, "/")) + "allwarnings.html";
 }
+
+bool Contains_Words(const QString &text, const QString &words) {
+    if (words.isEmpty()) return false;
+    auto wordChar = [&text](qsizetype i) {
+        return i >= 0 && i < text.size() && text.at(i).isLetterOrNumber();
+    };
+    for (qsizetype at = text.indexOf(words); at >= 0; at = text.indexOf(words, at + 1)) {
+        if (!wordChar(at - 1) && !wordChar(at + words.size())) return true;
+    }
+    return false;
+}
+
+namespace {
 
 void examine(core::Program &p, int row, const QString &page) {
     core::SiteGrid &grid = p.grid;
@@ -22,15 +35,19 @@ void examine(core::Program &p, int row, const QString &page) {
         grid.setWarning(row, platform::ButtonFace);
         return;
     }
-    if (vb::InStr(page, "All Warnings are not currently available") > 0) {
+    // Either phrase says that no warning is in effect.
+    if (vb::InStr(page, "All Warnings are not currently available") > 0 ||
+        vb::InStr(page, NoWarnings) > 0) {
         grid.setWarning(row, platform::Green);
         return;
     }
     grid.setWarning(row, platform::Red);
+    // The place, or else its first word, must stand on the page as whole words: a place
+    // "ST" is not named by "WEST".
     const QString name = grid.cell(row, core::Label2);
-    bool named = vb::InStr(page, name) > 0;
+    bool named = Contains_Words(page, name);
     if (!named && vb::InStr(name, " ") > 0)
-        named = vb::InStr(page, vb::Left(name, vb::InStr(name, " ") - 1)) > 0;
+        named = Contains_Words(page, vb::Left(name, vb::InStr(name, " ") - 1));
     if (named) {
         p.vars.WarnPending[row] = -1;
         p.vars.WarnSoundPending[row] = -1;
@@ -67,7 +84,7 @@ void Check_Warnings(int row, int mode) {
             if (mode == 0) {
                 p.vars.WarnCacheURL = url;
                 core::Setup_Inet(p.Inet2);
-                p.vars.WarnCachePage = p.Inet2.OpenURL(warningsAddress(url));
+                p.vars.WarnCachePage = p.Inet2.OpenURL(Warnings_Address(url));
                 p.vars.WarnCacheFailed = p.Inet2.Failed();
             } else {
                 examineIt = false;

@@ -2,10 +2,22 @@
 // report page, colours the row's indicator and raises the row's warning flags.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 
 namespace alerts {
+
+// The phrase of a warnings page that says no warning is in effect.
+extern const QString NoWarnings;
+
+// The warnings page beside a report page: the address up to its last "/", then
+// "allwarnings.html".
+QString Warnings_Address(const QString &reportUrl);
+
+// True when the words stand in the text (exact case) with no letter or digit touching
+// them on either side.
+bool Contains_Words(const QString &text, const QString &words);
 
 // Mode 0 for national roundup and Alaska rows, 1 for Hawaii rows.
 void Check_Warnings(int row, int mode);

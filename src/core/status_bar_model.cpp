@@ -28,4 +28,10 @@ void StatusBarModel::setMailPicture(bool on) {
     emit mailPictureChanged(on);
 }
 
+void StatusBarModel::setMailTip(const QString &tip) {
+    if (mailTip_ == tip) return;
+    mailTip_ = tip;
+    emit mailTipChanged(tip);
+}
+
 } // namespace core

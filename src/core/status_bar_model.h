@@ -21,16 +21,21 @@ class StatusBarModel : public QObject {
     void setBusyPicture(bool on);
     bool mailPicture() const { return mail_; }
     void setMailPicture(bool on);
+    // The mail mark's tool tip (panel 6).
+    QString mailTip() const { return mailTip_; }
+    void setMailTip(const QString &tip);
 
   signals:
     void panelChanged(int index, const QString &text);
     void busyPictureChanged(bool on);
     void mailPictureChanged(bool on);
+    void mailTipChanged(const QString &tip);
 
   private:
     std::array<QString, Panels> panels_;
     bool busy_ = false;
     bool mail_ = false;
+    QString mailTip_;
 };
 
 } // namespace core

@@ -27,6 +27,26 @@ QByteArray keywordLine(const QString &keyword) {
 }
 } // namespace
 
+DefinitionAdded Add_Icon_Definition(const QString &keyword, int32_t category) {
+    if (keyword.contains(',') || keyword.contains('"')) return DefinitionAdded::Refused;
+    DisplayState &s = DisplayState::instance();
+    while (s.IconNumber.size() < s.IconKeyword.size())
+        s.IconNumber.append(0);
+    const qsizetype known = s.IconKeyword.indexOf(keyword);
+    if (known >= 0 && !keyword.isEmpty()) {
+        s.IconNumber[known] = category;
+        return DefinitionAdded::Replaced;
+    }
+    // The first definition fills the empty element; later ones add an element.
+    if (s.IconKeyword.isEmpty() || !s.IconKeyword.last().isEmpty()) {
+        s.IconKeyword.append(QString());
+        s.IconNumber.append(0);
+    }
+    s.IconKeyword.last() = keyword;
+    s.IconNumber[s.IconKeyword.size() - 1] = category;
+    return DefinitionAdded::Added;
+}
+
 void Load_Icon_Defs() {
     DisplayState &s = DisplayState::instance();
     Load_Icon_Defs(platform::ProgramFolder::file(FileName), s.IconKeyword, s.IconNumber);

@@ -10,6 +10,15 @@
 
 namespace displays {
 
+// What "Add Definition" did with a keyword.
+enum class DefinitionAdded { Added, Replaced, Refused };
+
+// Stores a definition in DisplayState's arrays: a keyword already defined takes the new
+// category in its own element; a new one fills the empty element of "no definitions" or
+// is appended. A keyword holding a comma or a double quote is refused (the file's reader
+// would split it), and the arrays stay as they were. The file is not written here.
+DefinitionAdded Add_Icon_Definition(const QString &keyword, int32_t category);
+
 // Reads the file into DisplayState's IconKeyword and IconNumber.
 void Load_Icon_Defs();
 // Writes DisplayState's IconKeyword and IconNumber to the file; false when the file could not

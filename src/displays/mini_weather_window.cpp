@@ -139,9 +139,12 @@ void Weather::buildControls() {
     Image2->setPicture(art::TrayArt::mainIcon());
     Image2->hide();
 
+    // Timer1 holds the animation's pace and its on/off switch; the shown picture steps on
+    // its own timer at that pace, and only while the window is shown, so the control itself
+    // never needs to fire.
     Timer1 = new platform::TimerControl(25, true, this);
-    Timer1->setHeld(true); // counts only while the window is shown
-    connect(Timer1, &platform::TimerControl::Timer, this, &Weather::Timer1_Timer);
+    Timer1->setHeld(true);
+    connect(Timer1, &platform::TimerControl::changed, this, &Weather::Timer1_Timer);
     Timer2 = new platform::TimerControl(500, true, this);
     connect(Timer2, &platform::TimerControl::Timer, this, &Weather::Timer2_Timer);
 }
@@ -246,6 +249,10 @@ void Weather::Command1_Click(int index) {
     const bool first = row == 0, lastRow = row == 9 || row == last;
     Command1[4]->setVisible(!first);
     Command1[5]->setVisible(first || !lastRow);
+    // A button shown here can be used: the minimise hand-off may have disabled it at an
+    // end row, and the user would otherwise be stuck on this row.
+    for (int b : {4, 5})
+        if (Command1[b]->isVisibleTo(this)) Command1[b]->setEnabled(true);
     // 8. The digital window.
     link().Display_Digital();
 }
@@ -275,12 +282,15 @@ void Weather::Place_MouseUp(Qt::MouseButton button, const QPoint &pos) {
     link().PopUpPlaceMenu(pos);
 }
 
+// The chosen animation shown and the other hidden; the shown one runs at Timer1's pace
+// while Timer1 is enabled.
 void Weather::Timer1_Timer() {
     const int mode = program().vars.AnimationMode;
     if (mode != 0 && mode != 1) return;
-    Gif89a1[mode]->show();
+    Gif89a1[1 - mode]->setFrameDelay(0);
     Gif89a1[1 - mode]->hide();
-    Gif89a1[mode]->step();
+    Gif89a1[mode]->setFrameDelay(Timer1->Enabled() ? Timer1->Interval() : 0);
+    Gif89a1[mode]->show();
 }
 
 void Weather::Form_Activate() {
@@ -307,11 +317,6 @@ bool Weather::event(QEvent *event) {
     return QWidget::event(event);
 }
 
-void Weather::paintEvent(QPaintEvent *event) {
-    QWidget::paintEvent(event);
-    Form_Paint();
-}
-
 void Weather::closeEvent(QCloseEvent *event) {
     if (Form_QueryUnload()) {
         event->ignore();
@@ -323,14 +328,13 @@ void Weather::closeEvent(QCloseEvent *event) {
     Instance::release(this);
 }
 
+// The window comes into view: its paint handler runs once. Repaints of its own controls
+// (the animation, the flashing indicator, the mail picture) are no exposure and leave the
+// tray tip alone.
 void Weather::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    Timer1->setHeld(false);
-}
-
-void Weather::hideEvent(QHideEvent *event) {
-    QWidget::hideEvent(event);
-    Timer1->setHeld(true);
+    Timer1_Timer();
+    Form_Paint();
 }
 
 // The alert indication cycle, every 500 ms: mail animation, warning sound, warning tray
@@ -348,7 +352,11 @@ void Weather::alertMail() {
     // 1-2. The mail pictures and the status bar's mail mark.
     Image1[2]->show();
     if (WethWind *digital = WethWind::loaded()) digital->Image1[22]->show();
-    program().status.setMailPicture(true);
+    core::StatusBarModel &status = program().status;
+    if (!status.mailPicture()) {
+        status.setMailTip(Image1[2]->toolTip());
+        status.setMailPicture(true);
+    }
     // 3-4. The next frame in the window and the tray.
     if (MailFrame > 3) {
         MailFrame = 0;

@@ -68,7 +68,7 @@ class Weather : public QWidget {
     platform::ImageBox *Image2;                    // the main tray icon's picture
     std::array<AnimatedPicture *, 2> Gif89a1{};    // 0 anemometer, 1 sunshine
     std::array<QPushButton *, 6> Command1{};       // 4 "<", 5 ">"
-    platform::TimerControl *Timer1;                // condition animation, 25 ms
+    platform::TimerControl *Timer1;                // condition animation pace, 25 ms
     platform::TimerControl *Timer2;                // alert indication cycle, 500 ms
 
     // The mail animation's frame (0-4) and cycle (0-6) counters.
@@ -77,10 +77,8 @@ class Weather : public QWidget {
 
   protected:
     bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
   private:
     void buildControls();

@@ -15,12 +15,14 @@ void TimerControl::setEnabled(bool on) {
     enabled_ = on;
     timer_.stop();
     apply();
+    emit changed();
 }
 
 void TimerControl::setInterval(int ms) {
     interval_ = ms < 0 ? 0 : ms;
     timer_.stop();
     apply();
+    emit changed();
 }
 
 void TimerControl::setHeld(bool held) {

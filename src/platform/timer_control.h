@@ -27,6 +27,8 @@ class TimerControl : public QObject {
 
   signals:
     void Timer();
+    // Enabled or Interval was set (an owner that paces other work by them follows).
+    void changed();
 
   private:
     void apply();

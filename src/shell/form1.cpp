@@ -65,6 +65,7 @@ Form1::Form1() {
     buildPictureMenus();
     buildStormMenus();
     buildStatusBar();
+    connectAlertClicks();
     bindModels();
 }
 
@@ -178,6 +179,8 @@ void Form1::buildMenus() {
     CkMail[0] = mnuMail->addAction("&Auto");
     buildMailMenus();
 
+    buildAlertMenus();
+
     mnuHelp = menuBar()->addMenu("&Help");
     AboutItem = mnuHelp->addAction("&About");
 
@@ -192,56 +195,9 @@ void Form1::buildMenus() {
     connect(TheAnimation[0], &QAction::triggered, this, [this] { TheAnimation_Click(0); });
     connect(TheAnimation[1], &QAction::triggered, this, [this] { TheAnimation_Click(1); });
     DisScroll->setEnabled(false);
+    connect(DisScroll, &QAction::triggered, this, &Form1::DisScroll_Click);
 
-    PopMenu1 = new QMenu(this);
-    static const char *pop[11] = {"Show All-Weather",
-                                  "Show Mini-Weather",
-                                  "Close All-Weather",
-                                  "Close Mini-Weather",
-                                  "Show Digital-Weather",
-                                  "Close Digital-Weather",
-                                  "-",
-                                  "Refresh Now",
-                                  "Options Menu",
-                                  "-",
-                                  "Shut Down"};
-    for (int i = 0; i < 11; ++i) {
-        QAction *a =
-            QString(pop[i]) == "-" ? PopMenu1->addSeparator() : PopMenu1->addAction(pop[i]);
-        PopMenu.append(a);
-    }
-    PopMenu[4]->setVisible(false);
-    PopMenu[5]->setVisible(false);
-    connect(PopMenu[0], &QAction::triggered, this, [this] {
-        displays::Weather::instance().hide();
-        displays::WethWind::instance().hide();
-        setWindowState(Qt::WindowNoState);
-        show();
-        activateWindow();
-    });
-    connect(PopMenu[1], &QAction::triggered, this, [this] {
-        hide();
-        displays::WethWind::instance().hide();
-        auto &mini = displays::Weather::instance();
-        mini.showNormal();
-        platform::setTopmost(mini, AOT());
-        mini.activateWindow();
-    });
-    connect(PopMenu[2], &QAction::triggered, this, [this] { hide(); });
-    connect(PopMenu[3], &QAction::triggered, this, [] { displays::Weather::instance().hide(); });
-    connect(PopMenu[4], &QAction::triggered, this, [this] {
-        hide();
-        displays::Weather::instance().hide();
-        Display_Digital();
-        auto &dig = displays::WethWind::instance();
-        dig.showNormal();
-        platform::setTopmost(dig, AOT());
-        dig.activateWindow();
-    });
-    connect(PopMenu[5], &QAction::triggered, this, [] { displays::WethWind::instance().hide(); });
-    connect(PopMenu[7], &QAction::triggered, this, &Form1::RNow_Click);
-    connect(PopMenu[8], &QAction::triggered, this, &Form1::Cities_Click);
-    connect(PopMenu[10], &QAction::triggered, this, [this] { Timer3->setEnabled(true); });
+    buildTrayMenu();
     // The help, sky and web-cam items, after the menus they join.
     buildHelpMenus();
 }
@@ -283,6 +239,7 @@ void Form1::bindModels() {
             });
     connect(&p.status, &core::StatusBarModel::busyPictureChanged, Picture2, &QWidget::setVisible);
     connect(&p.status, &core::StatusBarModel::mailPictureChanged, panels[5], &QWidget::setVisible);
+    connect(&p.status, &core::StatusBarModel::mailTipChanged, panels[5], &QWidget::setToolTip);
     syncMenusFromModel();
 }
 
@@ -453,30 +410,6 @@ QString Form1::MailSoundName() const {
 
 void Form1::Display_Digital() {
     displays::Display_Digital();
-}
-
-void Form1::Option1_Click(int16_t index) {
-    if (index < 0 || index >= SiteGrid::Rows) return;
-    core::Program &p = program();
-    p.vars.CurrentCity = index;
-    if (!Option1[index]->isChecked()) {
-        Option1[index]->setChecked(true); // runs this handler again through the selector
-        return;
-    }
-    Display_Digital();
-    QString tip = p.grid.cell(index, Label2) + " - " + p.grid.cell(index, core::Label3) + " - " +
-                  p.grid.cell(index, core::Label4);
-    if (displays::Weather *mini = displays::Weather::loaded()) mini->Change_Tip(tip);
-}
-
-void Form1::PopUpTrayMenu(const QPoint &pos, bool mainShown, bool miniShown, bool digitalShown) {
-    PopMenu[0]->setEnabled(!mainShown || isMinimized());
-    PopMenu[2]->setEnabled(mainShown);
-    PopMenu[1]->setEnabled(!miniShown);
-    PopMenu[3]->setEnabled(miniShown);
-    PopMenu[4]->setEnabled(!digitalShown);
-    PopMenu[5]->setEnabled(digitalShown);
-    PopMenu1->popup(pos);
 }
 
 } // namespace shell

@@ -45,6 +45,22 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     void TempD_Click(int index);
     void CheckAlternate_Click();
     void TheAnimation_Click(int index);
+    // The tray pop-up menu and the display items (form1_tray.cpp).
+    void buildTrayMenu();
+    void PopMenu_Click(int index);
+    void AOT_Click();
+    void DisScroll_Click();
+    static int DisScroll_Height_Twips(int watchListCount, bool scrolling);
+    // The Alerts menu's switches, the grid's warning indicators and the status bar's mail
+    // mark (form1_alerts.cpp).
+    void buildAlertMenus();
+    void connectAlertClicks();
+    void Visual_Click();
+    void Sound_Click();
+    void IgnoreWarnings_Click();
+    void IgnoreUV_Click();
+    void S_Warning_Click(int index);
+    void StatusBar1_PanelClick(int panel);
     // MinWeat_Click, AllWeat_Click, DigWeat_Click and TrayWeat_Click.
     void StartMode_Click(QAction *chosen);
     void RNow_Click();

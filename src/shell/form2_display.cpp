@@ -2,6 +2,7 @@
 // options: colour choice and reset, sound previews, animation speed, icon definitions,
 // digit colour and the proxy credentials.
 #include "displays/display_state.h"
+#include "displays/icon_defs.h"
 #include "shell/form2.h"
 
 #include "alerts/play_sound.h"
@@ -147,18 +148,14 @@ void Form2::Command6_Click() {
         platform::MsgBox("Nothing to do!", platform::mb::Exclamation, "Nubicast");
         return;
     }
-    // 4-5. The first definition fills the empty element; later ones add an element.
-    if (displays::DisplayState::instance().IconKeyword.isEmpty() ||
-        !displays::DisplayState::instance().IconKeyword.last().isEmpty()) {
-        displays::DisplayState::instance().IconKeyword.append(QString());
-        displays::DisplayState::instance().IconNumber.append(0);
+    // 4-5. Stored: a keyword already defined takes the new category; commas and double
+    // quotes would split the keyword when the file is read back, so they are refused.
+    if (displays::Add_Icon_Definition(title, vars.IconCategory) ==
+        displays::DefinitionAdded::Refused) {
+        platform::MsgBox("A definition cannot hold a comma or a double quote!",
+                         platform::mb::Exclamation, "Nubicast");
+        return;
     }
-    while (displays::DisplayState::instance().IconNumber.size() <
-           displays::DisplayState::instance().IconKeyword.size())
-        displays::DisplayState::instance().IconNumber.append(0);
-    displays::DisplayState::instance().IconKeyword.last() = title;
-    displays::DisplayState::instance()
-        .IconNumber[displays::DisplayState::instance().IconKeyword.size() - 1] = vars.IconCategory;
     // 6. The definitions file. A file that could not be written (a full disk) is reported
     // rather than announced as saved; the definition still holds until the program ends.
     const auto &save = core::Program::instance().Save_Icon_Defs;

@@ -106,6 +106,8 @@ TEST_F(SmallWindows, MiniPlaceButtonsStepThroughTheWatchedRows) {
     grid().setWarning(1, platform::Green);
     main.watchCount = 3;
     Weather &w = Weather::instance();
+    // The minimise hand-off disabled "<" at row 0; a step away makes it usable again.
+    w.Command1[4]->setEnabled(false);
 
     // "<" at row 0 does nothing.
     w.Command1_Click(4);
@@ -124,6 +126,7 @@ TEST_F(SmallWindows, MiniPlaceButtonsStepThroughTheWatchedRows) {
     EXPECT_EQ(w.Label1[0]->BackColor(), platform::Green);
     EXPECT_EQ(tray().icons[1].tip, "DALLAS/FT WORTH - CLOUDY - 95");
     EXPECT_EQ(main.displayDigitalCalls, 1);
+    EXPECT_TRUE(w.Command1[4]->isEnabled());
 
     // To the last watched row, then ">" hides itself and changes nothing else.
     w.Command1_Click(5);
@@ -174,19 +177,28 @@ TEST_F(SmallWindows, TemperatureColourThresholds) {
     }
 }
 
-TEST_F(SmallWindows, MiniAnimationTimerRunsOnlyWhileTheWindowIsShown) {
+TEST_F(SmallWindows, MiniAnimationRunsOnlyWhileTheWindowIsShown) {
     Weather &w = Weather::instance();
     EXPECT_TRUE(w.Timer1->Enabled());
     EXPECT_EQ(w.Timer1->Interval(), 25);
-    EXPECT_FALSE(w.Timer1->running());
+    EXPECT_FALSE(w.Gif89a1[0]->running());
     w.show();
-    EXPECT_TRUE(w.Timer1->running());
+    EXPECT_TRUE(w.Gif89a1[0]->running());
+    // The control paces the picture and never wakes the program itself.
+    EXPECT_FALSE(w.Timer1->running());
     vars().AnimationMode = 1;
     w.Timer1_Timer();
-    EXPECT_TRUE(w.Gif89a1[1]->isVisible());
-    EXPECT_FALSE(w.Gif89a1[0]->isVisible());
+    EXPECT_TRUE(w.Gif89a1[1]->isVisible() && w.Gif89a1[1]->running());
+    EXPECT_FALSE(w.Gif89a1[0]->isVisible() || w.Gif89a1[0]->running());
+    EXPECT_EQ(w.Gif89a1[1]->frameDelay(), 25);
+    w.Timer1->setInterval(100);
+    EXPECT_EQ(w.Gif89a1[1]->frameDelay(), 100);
+    w.Timer1->setEnabled(false); // the shutdown stops the animation
+    EXPECT_FALSE(w.Gif89a1[1]->running());
+    w.Timer1->setEnabled(true);
+    EXPECT_TRUE(w.Gif89a1[1]->running());
     w.hide();
-    EXPECT_FALSE(w.Timer1->running());
+    EXPECT_FALSE(w.Gif89a1[1]->running());
     EXPECT_TRUE(w.Timer1->Enabled());
     // The digital window's animations rest while it is hidden too.
     WethWind &d = WethWind::instance();

@@ -146,6 +146,28 @@ TEST(DisplayOptions, IconDefinitions) {
     }
     EXPECT_EQ(saved, 2);
 
+    // A comma or a double quote would split the keyword when the file is read back.
+    for (const char *bad : {"SNOW, BLOWING", "\"FOG\""}) {
+        SCOPED_TRACE(bad);
+        messages().shown.clear();
+        f->Text4->setText(bad);
+        f->Command6->click();
+        ASSERT_EQ(messages().shown.size(), 1);
+        EXPECT_EQ(messages().shown[0].prompt,
+                  "A definition cannot hold a comma or a double quote!");
+        EXPECT_EQ(displays::DisplayState::instance().IconKeyword.size(), 2);
+    }
+    EXPECT_EQ(saved, 2);
+    // A keyword defined again takes its new category in its own place.
+    f->Option3[0]->click();
+    f->Text4->setText("light fog");
+    f->Command6->click();
+    EXPECT_EQ(displays::DisplayState::instance().IconKeyword, (QStringList{"LIGHT FOG", "MOCLDY"}));
+    EXPECT_EQ(displays::DisplayState::instance().IconNumber, (QList<int32_t>{0, 11}));
+    EXPECT_EQ(saved, 3);
+    EXPECT_EQ(messages().shown.last().prompt, "New definition saved!");
+    f->Option3[11]->click();
+
     f.env.writeProgramFile("ovicons.OVD", "[ICON DEFS]\r\nX\r\n1\r\n[END]\r\n");
     messages().answers = {platform::mb::Cancel};
     f->Command7->click();
