@@ -1,5 +1,6 @@
 // The mail check.
 #include "alerts/mail_check.h"
+#include "alerts/new_mail.h"
 
 #include "alerts/pop3_client.h"
 #include "alerts/scramble.h"
@@ -113,8 +114,7 @@ void Check_All_Mail(const MailCheckOptions &options, QStringList &seen,
     tip += web[0] + web[1] + web[2];
     if (windows.SetMailTip) windows.SetMailTip(tip);
     QCoreApplication::processEvents();
-    p.vars.MailOnce = -1;
-    p.vars.NewMail = -1;
+    Announce_New_Mail();
 }
 
 QString Mail_Summary() {
