@@ -2,7 +2,7 @@
 // places cut from a roundup page of about 30 KB and parsed as the refresh pass does.
 #include "core/site_grid.h"
 #include "observations/report_parser.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 
 #include <QFile>

@@ -17,7 +17,7 @@
 #include "observations/conditions_log.h"
 #include "observations/refresh_pass.h"
 #include "observations/report_parser.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
 

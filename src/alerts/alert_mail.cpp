@@ -5,7 +5,7 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 
 namespace alerts {
@@ -91,7 +91,7 @@ QString Get_Warnings_Text(int row) {
         return "Warnings Not Available!";
     if (page.contains("No Warnings currently in Effect"))
         return "No Current Warnings for " + p.grid.cell(row, core::Label2);
-    return observations::Strip_Tags(page);
+    return core::Strip_Tags(page);
 }
 
 QString Alert_Body(const AlertMailOptions &options, int row) {

@@ -8,7 +8,7 @@
 #include "core/program.h"
 #include "info/prompt_window.h"
 #include "info/text_viewer.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 
@@ -52,9 +52,9 @@ void Show_State_Warnings(int row) {
     if (vb::InStr(page, NoWarnings) > 0) {
         viewer.Text1->setText("No Current Warnings for " + place);
     } else {
-        const QString cleaned = observations::Clean_NWS_Text(page);
+        const QString cleaned = core::Clean_NWS_Text(page);
         p.status.setPanel(1, "Processing Text.... Please Wait");
-        viewer.Text1->setText(observations::Drop_Removal_Marks(cleaned));
+        viewer.Text1->setText(core::Drop_Removal_Marks(cleaned));
         p.status.setPanel(1, "Text Processing Complete");
     }
     // 8. Shown without waiting.

@@ -5,7 +5,7 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "core/transfer_status.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
@@ -297,7 +297,7 @@ bool ProcessYahooMail() {
     startParse();
     QString page;
     if (!readMailFile(page)) return false;
-    const QString text = observations::Strip_Tags(page);
+    const QString text = core::Strip_Tags(page);
     // "Messages (4 new)"
     const long long at = vb::InStr(vb::UCase(text), "MESSAGES");
     if (at == 0) return false;

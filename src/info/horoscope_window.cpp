@@ -6,7 +6,7 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "info/text_pages.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/default_instance.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
@@ -58,7 +58,7 @@ QString Horoscope_Text(const QString &page, const QDate &today) {
     if (year < 0) return ProblemText;
     // 3. Everything after the year's first digit, without mark-up.
     QString rest = page.mid(year + 1);
-    observations::Strip_Tags(rest);
+    core::Strip_Tags(rest);
     // 4-6. The rest of the year and its comma skipped; "Copyright" ends the text.
     const long long copyright = vb::InStr(15, rest, "Copyright");
     if (copyright == 0) return ProblemText;

@@ -5,7 +5,7 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "info/text_viewer.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "pictures/map_catalogue.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
@@ -246,10 +246,10 @@ void Show_State_Forecast(int row) {
     const QString upper = reply.toUpper();
     if (upper.contains("NOT FOUND") || upper.contains("MAPPING SERVER ERROR"))
         return forecastNotAvailable();
-    const QString cleaned = observations::Clean_NWS_Text(reply);
+    const QString cleaned = core::Clean_NWS_Text(reply);
     p.status.setPanel(1, "Processing Text.... Please Wait");
     Form4 &viewer = Form4::instance();
-    viewer.Text1->setText(observations::Drop_Removal_Marks(cleaned));
+    viewer.Text1->setText(core::Drop_Removal_Marks(cleaned));
     p.status.setPanel(1, "Text Processing Complete");
     viewer.setCaption("Nubicast State Wide Forecast");
     viewer.show();

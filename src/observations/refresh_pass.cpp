@@ -10,7 +10,7 @@
 #include "core/transfer_status.h"
 #include "observations/alternate_stations.h"
 #include "observations/report_parser.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
@@ -125,7 +125,7 @@ Outcome workRow(Row &r, const ParseOptions &options) {
         if (pos == 0) return Outcome::NotFound;
         // 9a. a portal page is parsed whole, without its tags
         if (r.url.contains(h.PortalHost)) {
-            const QString line = Strip_Tags(page);
+            const QString line = core::Strip_Tags(page);
             Parse_Site_Line(page, int(pos), r.code, r.city, r.i, line, options, grid);
             return Outcome::Parsed;
         }

@@ -2,7 +2,7 @@
 #include "pictures/storm_track.h"
 
 #include "core/hosts.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 
 namespace pictures {
@@ -55,7 +55,7 @@ std::optional<QStringList> Parse_Storm_Rows(const QString &page) {
     if (end < 0) return std::nullopt;
     // 3-4. Tags gone, the heading line dropped.
     QString block = page.mid(start, end - start);
-    observations::Strip_Tags(block);
+    core::Strip_Tags(block);
     const qsizetype heading = block.indexOf(QLatin1Char('\n'));
     block = heading < 0 ? QString() : block.mid(heading + 1);
     // 5-6. One row per line; a rest without a line feed is dropped.

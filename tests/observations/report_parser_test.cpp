@@ -3,7 +3,7 @@
 #include "core/site_grid.h"
 #include "grid_text.h"
 #include "observations/report_parser.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "test_env.h"
 

@@ -1,7 +1,7 @@
 // Page-text cleaning and grid colours.
 #include "core/site_grid.h"
 #include "observations/grid_colours.h"
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 #include "platform/colours.h"
 #include "qt_printers.h"
 

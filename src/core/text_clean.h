@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace observations {
+namespace core {
 
 // Removes every complete tag (from a "<" to the next ">") from the variable and returns
 // it; stops at the first "<" with no ">" after it.
@@ -18,4 +18,4 @@ constexpr char16_t RemovalMark = 1;
 // The text without removal marks, as the pages that show a cleaned bulletin copy it.
 QString Drop_Removal_Marks(const QString &text);
 
-} // namespace observations
+} // namespace core

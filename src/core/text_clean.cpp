@@ -1,7 +1,7 @@
 // Page-text cleaning.
-#include "observations/text_clean.h"
+#include "core/text_clean.h"
 
-namespace observations {
+namespace core {
 
 QString Strip_Tags(QString &text) {
     qsizetype from = 0;
@@ -52,4 +52,4 @@ QString Drop_Removal_Marks(const QString &text) {
     return out;
 }
 
-} // namespace observations
+} // namespace core
