@@ -624,3 +624,17 @@ TEST_F(MainWindow, FailedOptionsReloadAtStartEndsTheProgram) {
     EXPECT_LT(clock.elapsed(), 3000);
     QCoreApplication::processEvents();
 }
+
+// An exit while the update pauses after a failed request ends the pause: the main window's
+// shutdown, and with it the program, does not wait for the pause to run out.
+TEST_F(MainWindow, ClosingDuringAFailurePauseEndsIt) {
+    env.writeProgramFile("Orva.ini", orvaIni(3));
+    ASSERT_TRUE(start());
+    testing_support::useFixtureProxy(testing_support::closedPort());
+    QTimer::singleShot(500, main.get(), [this] { main->Exit_Click(); });
+    QElapsedTimer clock;
+    clock.start();
+    main->RNow_Click();
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(main->isVisible());
+}
