@@ -3,7 +3,9 @@
 source "$(dirname "$0")/common.sh"
 # shellcheck disable=SC2086
 install_packages $TEST_PACKAGES
-build
+# Tests and benchmarks on, whatever an earlier run command left in the build folder's cache.
+build -DNUBICAST_TESTS=ON -DNUBICAST_BENCH=ON
 export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled:
 cd "$BUILD"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+# A run in which no test was found is a failure, not a pass.
+ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 300

@@ -2,10 +2,15 @@
 // windows: the connection manager confirms the connection itself.
 #include "core/auto_dial.h"
 
+#include "core/program.h"
 #include "platform/connection_manager.h"
 #include "platform/legacy_text.h"
 
 namespace core {
+
+bool Program_Closing() {
+    return Program::instance().vars.NoCancel != 0;
+}
 
 bool Is_Connected() {
     return platform::ConnectionManager::instance().dialUpActive();

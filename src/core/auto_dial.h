@@ -13,8 +13,12 @@ bool Dial_Entry(const QString &entryName, const QString &pauseText);
 // Takes down every active dial-up connection; true when at least one was taken down.
 bool Hang_Up();
 
-// Waits up to the given seconds with events flowing, or until done() says so. Measured on
-// a monotonic clock, so no wait is stretched by midnight or a clock change.
+// True once a close of the program has been requested.
+bool Program_Closing();
+
+// Waits up to the given seconds with events flowing, or until done() says so, or until the
+// program is being closed (its windows are gone and it must end at once). Measured on a
+// monotonic clock, so no wait is stretched by midnight or a clock change.
 template <typename Done> void Pump_Wait(double seconds, Done done);
 void Pump_Wait(double seconds);
 
@@ -27,7 +31,7 @@ void Pump_Wait(double seconds);
 template <typename Done> void core::Pump_Wait(double seconds, Done done) {
     if (seconds <= 0) return;
     QDeadlineTimer deadline(qint64(seconds * 1000));
-    while (!deadline.hasExpired() && !done()) {
+    while (!deadline.hasExpired() && !done() && !Program_Closing()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(10);
     }

@@ -57,9 +57,12 @@ void frmAbout::Show_Splash(int intervalMs) {
     QPointer<frmAbout> about = &instance();
     about->setCaption(QString());
     about->setWindowFlag(Qt::SplashScreen, true);
+    // The timer starts once the window is up: a window system that handles events while
+    // it shows the window must not see the splash close and go in the middle of that.
+    about->show();
+    if (!about) return;
     about->Timer1->setInterval(intervalMs);
     about->Timer1->setEnabled(true);
-    about->show();
     while (about && loaded() == about && about->Timer1->Enabled())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -12,9 +12,11 @@ ConnectionManager *&installed() {
     return manager;
 }
 
-// Connection types that dial: mobile broadband, modems over Bluetooth, PPPoE and DSL.
+// Connection types that dial: mobile-broadband modems and PPP links (PPPoE, DSL). A
+// Bluetooth connection is left out: it is most often a phone's tethering, which a hang-up
+// after the update must not take down.
 bool isDialUpType(const QString &type) {
-    static const QStringList kinds = {"gsm", "cdma", "bluetooth", "pppoe", "adsl"};
+    static const QStringList kinds = {"gsm", "cdma", "pppoe", "adsl"};
     return kinds.contains(type.trimmed().toLower());
 }
 

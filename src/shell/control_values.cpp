@@ -42,7 +42,12 @@ int chosenOption(const QList<QRadioButton *> &group) {
 
 bool chooseOption(const QList<QRadioButton *> &group, int index) {
     if (index < 0 || index >= group.size()) return false;
-    group[index]->setChecked(true);
+    // Choosing from code has the user's effect also when the option is chosen already
+    // (the dialog's reloads rely on it), where Qt itself raises no signal.
+    if (group[index]->isChecked())
+        emit group[index]->toggled(true);
+    else
+        group[index]->setChecked(true);
     return true;
 }
 

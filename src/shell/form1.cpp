@@ -215,7 +215,10 @@ void Form1::buildStatusBar() {
     Picture2->hide();
     bar->addWidget(panels[0], 1);
     bar->addWidget(Picture2);
-    bar->addPermanentWidget(panels[2]);
+    // Every panel lives in the status bar: a panel left outside it would sit over the
+    // window's top left corner, on the menu bar, and swallow its clicks.
+    for (int i : {1, 2, 3, 4})
+        bar->addPermanentWidget(panels[i]);
     panels[5]->setText(QString::fromUtf8("\u2709"));
     panels[5]->setToolTip("You Have Mail");
     panels[5]->hide();
@@ -374,6 +377,12 @@ void Form1::TheAnimation_Click(int index) {
 }
 
 void Form1::Display_Colour_Chosen(int index, uint32_t colour) {
+    // The text colour also goes to the label named for it, the "UV" header.
+    if (index == 0) {
+        QPalette label = Label1->palette();
+        label.setColor(QPalette::WindowText, platform::toQColor(colour));
+        Label1->setPalette(label);
+    }
     QPalette pal = Picture1->palette();
     pal.setColor(index == 0 ? QPalette::WindowText : QPalette::Window, platform::toQColor(colour));
     Picture1->setPalette(pal);

@@ -20,6 +20,10 @@ class QProgressBar;
 class QRadioButton;
 class QButtonGroup;
 
+namespace displays {
+class Weather;
+}
+
 namespace shell {
 
 class Form2;
@@ -30,6 +34,9 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     Form1();
     ~Form1() override;
 
+    // The whole run of the program: the main window's start-up, then the event loop until
+    // the shutdown. Returns the program's exit code.
+    static int Run();
     // The start-up. False when the program must end at once (a second copy, or the
     // options dialog could not load its place data).
     bool Form_Load();
@@ -211,12 +218,14 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     void refreshWarning(int row);
     void Form_Unload();
     void installHooks();
+    void Show_Selected_Row(displays::Weather &mini);
 
     Form2 *form2_ = nullptr;
     platform::SingleInstance instance_;
     bool syncing_ = false;
     bool unloaded_ = false;
     bool started_ = false; // past the single-copy test
+    int exitCode_ = 0;     // the program's exit code when it ends
 };
 
 } // namespace shell

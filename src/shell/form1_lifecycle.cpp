@@ -72,6 +72,20 @@ bool Form1::YesYouCan() const {
     return displays::DisplayState::instance().YesYouCan;
 }
 
+int Form1::Run() {
+    // The program keeps running in the tray when its windows are closed or hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Form1 main;
+    // A second copy, or place data that cannot be read, ends the program at once.
+    if (!main.Form_Load()) return 1;
+    // A shutdown already made during the start-up (from the tray while the first-run
+    // options were open, or a failed reload of the options) ends the program here: the
+    // event loop would never see its request to quit.
+    if (main.unloaded_) return main.exitCode_;
+    const int result = QApplication::exec();
+    return main.exitCode_ != 0 ? main.exitCode_ : result;
+}
+
 bool Form1::Form_Load() {
     core::Program &p = program();
     displays::DisplayState &ds = displays::DisplayState::instance();
@@ -137,6 +151,7 @@ bool Form1::Form_Load() {
     form2_ = new Form2(this);
     form2_->setWindowFlag(Qt::Window);
     connect(form2_, &Form2::settingsLoaded, this, &Form1::syncMenusFromModel);
+    connect(form2_, &Form2::displayColourChosen, this, &Form1::Display_Colour_Chosen);
     if (!form2_->Form_Load()) return false;
     syncMenusFromModel();
     step([&p] { displays::Weather::instance().Timer1->setInterval(p.menu.MiniTimer1Interval); });
@@ -151,9 +166,15 @@ bool Form1::Form_Load() {
     Apply_Main_Height();
     // 24. the start mode
     const core::MainMenuState &m = p.menu;
-    if (!m.TrayWeat && (m.MinWeat || m.DigWeat)) {
+    if (m.TrayWeat && !displays::Get_Taskbar_Pos()) {
+        // Without a tray the main window is the only way back to the program.
+        p.vars.StartMinimized = false;
+        show();
+    } else if (!m.TrayWeat && (m.MinWeat || m.DigWeat)) {
         p.vars.StartMinimized = true;
         setWindowState(Qt::WindowMinimized); // the state change runs Form_Resize
+        // Without a tray the minimised main window stays in the task bar, the way back.
+        if (!displays::Get_Taskbar_Pos()) show();
     } else if (!m.TrayWeat) {
         p.vars.StartMinimized = false;
         show();
@@ -198,7 +219,9 @@ void Form1::Cities_Click() {
         connect(form2_, &Form2::settingsLoaded, this, &Form1::syncMenusFromModel);
         connect(form2_, &Form2::displayColourChosen, this, &Form1::Display_Colour_Chosen);
         if (!form2_->Form_Load()) {
-            QCoreApplication::exit(1);
+            // The program ends, also when this runs before the event loop does.
+            exitCode_ = 1;
+            close();
             return;
         }
         pump();
@@ -297,33 +320,10 @@ void Form1::Form_Resize() {
         mini.Timer1->setEnabled(true);
         return;
     }
-    step([this] { hide(); });
-    const int r = std::clamp<int>(p.vars.CurrentCity, 0, 9);
-    // 4. the selected row into the mini window
-    step([&] {
-        if (!p.grid.cell(0, Label2).isEmpty()) {
-            mini.Show_Row(r);
-            mini.Wind->setCaption("Wind: " + p.grid.cell(r, core::Label7));
-            mini.LastUp->setCaption(p.status.panel(3));
-            if (displays::WethWind *dig = displays::WethWind::loaded())
-                dig->Label2[6]->setCaption("Updated");
-        } else {
-            mini.Place->setCaption("Waiting On Data");
-        }
-    });
-    // 5. the arrow buttons; at either end the other button keeps its state
-    if (r == 0) {
-        mini.Command1[4]->setEnabled(false);
-        mini.Command1[5]->setEnabled(true); // stepping on from the first row stays possible
-    } else if (r == 9) {
-        mini.Command1[5]->setEnabled(false);
-        mini.Command1[4]->setEnabled(true); // stepping back from the last row stays possible
-    } else {
-        mini.Command1[4]->setEnabled(true);
-        mini.Command1[5]->setEnabled(true);
-    }
-    // 6. the indicator follows the row's
-    mini.Label1[0]->setBackColor(p.grid.warning(r));
+    // Without a tray a hidden main window could not be brought back: it stays minimised.
+    if (displays::Get_Taskbar_Pos()) step([this] { hide(); });
+    // 4. to 6. the selected row into the mini window
+    Show_Selected_Row(mini);
     // 7. and 8. the small window to show, above others or not
     QWidget *shown = nullptr;
     if (p.vars.StartMinimized) {
@@ -348,6 +348,38 @@ void Form1::Form_Resize() {
     mini.Timer1->setEnabled(true);
 }
 
+// The selected row (`CurrentCity`) into the mini window: its texts, the arrow buttons and
+// the warning indicator.
+void Form1::Show_Selected_Row(displays::Weather &mini) {
+    core::Program &p = program();
+    const int r = std::clamp<int>(p.vars.CurrentCity, 0, 9);
+    // 4. the row's texts
+    step([&] {
+        if (!p.grid.cell(0, Label2).isEmpty()) {
+            mini.Show_Row(r);
+            mini.Wind->setCaption("Wind: " + p.grid.cell(r, core::Label7));
+            mini.LastUp->setCaption(p.status.panel(3));
+            if (displays::WethWind *dig = displays::WethWind::loaded())
+                dig->Label2[6]->setCaption("Updated");
+        } else {
+            mini.Place->setCaption("Waiting On Data");
+        }
+    });
+    // 5. the arrow buttons; at either end the other button keeps its state
+    if (r == 0) {
+        mini.Command1[4]->setEnabled(false);
+        mini.Command1[5]->setEnabled(true); // stepping on from the first row stays possible
+    } else if (r == 9) {
+        mini.Command1[5]->setEnabled(false);
+        mini.Command1[4]->setEnabled(true); // stepping back from the last row stays possible
+    } else {
+        mini.Command1[4]->setEnabled(true);
+        mini.Command1[5]->setEnabled(true);
+    }
+    // 6. the indicator follows the row's
+    mini.Label1[0]->setBackColor(p.grid.warning(r));
+}
+
 void Form1::Auto_Click() {
     const bool wasAuto = program().menu.Auto;
     syncing_ = true;
@@ -369,6 +401,10 @@ void Form1::CheckAlternate_Click() {
 }
 
 void Form1::TempD_Click(int index) {
+    // Rows filled in the old units are not kept by the update that follows ("Keep Last
+    // Site Update", a row from the alternate file): every row is worked again from its page.
+    const bool celsius = index == 1;
+    if (celsius != program().vars.Celsius) program().grid.clearAll();
     syncing_ = true;
     TempD[0]->setChecked(index == 0);
     TempD[1]->setChecked(index == 1);

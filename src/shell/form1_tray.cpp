@@ -105,6 +105,7 @@ void Form1::PopMenu_Click(int index) {
         break;
     case 1: { // "Show Mini-Weather"
         Weather &mini = Weather::instance();
+        Show_Selected_Row(mini); // the row selected in the grid and named in the tray tip
         WethWind::instance().hide();
         if (minimised) {
             mini.setWindowState(mini.windowState() & ~Qt::WindowMinimized);

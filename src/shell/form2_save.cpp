@@ -4,8 +4,10 @@
 #include "shell/form2.h"
 
 #include "core/program.h"
+#include "core/settings_file.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
+#include "platform/message_service.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
 #include "shell/orva_settings.h"
@@ -35,6 +37,15 @@ QString boxText(const QCheckBox *box) {
 void Form2::Save_Options(bool refresh) {
     core::Program &program = core::Program::instance();
     core::ProgramVars &vars = program.vars;
+    // Only the first ten places are watched and stored: the user is told which are left
+    // out rather than losing them unseen.
+    const QStringList places = watchList();
+    if (places.size() > core::MaxSettingsPlaces)
+        platform::MsgBox(QString("Nubicast watches up to %1 places: only the first %1 in the "
+                                 "list are saved.\r\nNot saved:\r\n")
+                                 .arg(core::MaxSettingsPlaces) +
+                             places.mid(core::MaxSettingsPlaces).join("\r\n"),
+                         platform::mb::OKOnly | platform::mb::Exclamation, "Nubicast");
     // 1. The alert e-mail's pacing starts again.
     vars.AlertSent = false;
     vars.AlertCycleCount = 0;

@@ -357,6 +357,13 @@ void Load_Settings(Form2 &form) {
             if (form.List3->count() >= 1) form.Build_Site_URLs();
         }
     }
+    // With "Use Selected Colors" unticked the grid starts in the default colours, the ones
+    // a save gives it, not in the grid's own grey.
+    if (checkValue(form.Check5) == 0) {
+        core::SiteGrid &grid = core::Program::instance().grid;
+        observations::Color_Grid_Text(grid, platform::ButtonText);
+        observations::Color_Grid_Back(grid, DefaultBackColour);
+    }
     emit form.settingsLoaded();
 }
 

@@ -51,9 +51,13 @@ TEST(ConnectionListing, OnlyDialUpKindsCount) {
                             "Home Wi\\:Fi:802-11-wireless\n"
                             "Mobile\\: Plan:gsm\n"
                             "DSL line:pppoe\n"
-                            "Phone:bluetooth\n";
+                            "Phone tethering:bluetooth\n"
+                            "Old modem:cdma\n"
+                            "Phone line:adsl\n"
+                            "Work:vpn\n";
+    // A phone's Bluetooth tethering is not dial-up: hanging up must leave it alone.
     EXPECT_EQ(platform::NmcliConnectionManager::dialUpNames(listing),
-              QStringList({"Mobile: Plan", "DSL line", "Phone"}));
+              QStringList({"Mobile: Plan", "DSL line", "Old modem", "Phone line"}));
     EXPECT_TRUE(platform::NmcliConnectionManager::dialUpNames("").isEmpty());
 }
 

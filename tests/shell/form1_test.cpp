@@ -10,6 +10,8 @@
 #include "platform/colours.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "platform/single_instance.h"
+#include "platform/sound_service.h"
 #include "platform/tray_service.h"
 #include "platform/window_geometry.h"
 #include "shell/form1.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -501,4 +504,137 @@ TEST_F(MainWindow, ClosingDuringAnUpdateStopsIt) {
     EXPECT_FALSE(Program::instance().Inet2.StillExecuting());
     EXPECT_FALSE(tray.has(displays::MainIconId)); // no window came back to put it up
     EXPECT_LE(server.total(), 2);
+}
+
+TEST_F(MainWindow, MiniWeatherFromTheTrayShowsTheSelectedRow) {
+    env.writeProgramFile("Orva.ini", orvaIni(10));
+    ASSERT_TRUE(start());
+    Program &p = Program::instance();
+    for (int row = 0; row < 10; ++row) {
+        p.grid.setCell(row, core::Label2, QString("PLACE %1").arg(row));
+        p.grid.setCell(row, core::Label7, QString("S%1").arg(row));
+    }
+    p.grid.setWarning(3, platform::Red);
+    auto &mini = displays::Weather::instance();
+    main->Option1[3]->click(); // the user selects row 3 in the grid
+    ASSERT_EQ(p.vars.CurrentCity, 3);
+    main->PopMenu[1]->trigger(); // "Show Mini-Weather"
+    EXPECT_TRUE(mini.isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(mini.Place->Caption(), "PLACE 3");
+    EXPECT_EQ(mini.Wind->Caption(), "Wind: S3");
+    EXPECT_EQ(mini.Label1[0]->BackColor(), platform::Red);
+    // ">" steps on from the selected row, not past it.
+    mini.Command1_Click(5);
+    EXPECT_EQ(p.vars.CurrentCity, 4);
+    EXPECT_EQ(mini.Place->Caption(), "PLACE 4");
+    EXPECT_TRUE(main->Option1[4]->isChecked());
+}
+
+// The colour buttons of the options dialog loaded at start-up reach the main window at
+// once: the text colour to the label named for it, the back colour to the display strip.
+TEST_F(MainWindow, ColourButtonsOfTheStartUpDialogReachTheMainWindow) {
+    env.writeProgramFile("Orva.ini", orvaIni(2));
+    ASSERT_TRUE(start());
+    messages().colours = {0x123456, 0x00FF00};
+    main->options()->Command4_Click(1);
+    main->options()->Command4_Click(0);
+    EXPECT_EQ(main->Picture1->palette().color(QPalette::Window), platform::toQColor(0x123456));
+    EXPECT_EQ(main->Label1->palette().color(QPalette::WindowText), platform::toQColor(0x00FF00));
+}
+
+// Without a tray on the desktop the main window is the only way back: it is shown at
+// start-up whatever the start mode, and a minimise leaves it in the task bar.
+TEST_F(MainWindow, WithoutATrayTheMainWindowStaysReachable) {
+    auto &tray = static_cast<platform::RecordingTrayService &>(platform::TrayService::instance());
+    tray.isAvailable = false;
+    struct Case {
+        const char *what;
+        StartMode mode;
+        int16_t popup;
+    } cases[] = {{"tray only", {false, false, false, true}, 0},
+                 {"all, pop-up none", {false, true, false, false}, 3},
+                 {"mini", {true, false, false, false}, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        env.writeProgramFile("Orva.ini", orvaIni(2, c.mode));
+        ASSERT_TRUE(start());
+        QApplication::processEvents();
+        EXPECT_TRUE(main->isVisible());
+        Program::instance().vars.PopUpWindow = c.popup;
+        main->showNormal();
+        main->setWindowState(Qt::WindowMinimized);
+        main->Form_Resize();
+        EXPECT_TRUE(main->isVisible()) << "hidden on minimise with no tray to bring it back";
+        main.reset();
+        displays::Weather::instance().hide();
+        displays::WethWind::instance().hide();
+    }
+    tray.isAvailable = true;
+}
+
+// "Shut Down" from the tray while the first-run options dialog is open, before the event
+// loop runs: the program ends instead of running on with no window and no tray icon.
+TEST_F(MainWindow, ShutDownWhileTheFirstRunOptionsAreOpenEndsTheProgram) {
+    Form1::ShowOptionsModal = [](shell::Form2 &dialog) {
+        auto *owner = qobject_cast<Form1 *>(dialog.parentWidget());
+        ASSERT_NE(owner, nullptr);
+        owner->PopMenu[10]->trigger(); // "Shut Down"
+        QEventLoop modal;              // the dialog's own loop, as exec() runs one
+        QTimer::singleShot(1500, &modal, &QEventLoop::quit);
+        modal.exec();
+    };
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(4000);
+    QElapsedTimer clock;
+    clock.start();
+    const int result = Form1::Run();
+    EXPECT_NE(result, 99) << "the event loop ran on after the shutdown";
+    EXPECT_LT(clock.elapsed(), 3000);
+    platform::SingleInstance again;
+    EXPECT_TRUE(again.acquire());
+    QCoreApplication::processEvents();
+}
+
+// The options dialog cannot be loaded again for the first-run choice of places: the
+// program ends with a failure instead of running on invisibly.
+TEST_F(MainWindow, FailedOptionsReloadAtStartEndsTheProgram) {
+    // The states file goes away after the first load, when the start-up sound plays.
+    struct Vanishing : platform::SoundService {
+        QString file;
+        void play(const QString &) override { QFile::remove(file); }
+    } sounds;
+    sounds.file = env.programFolder() + "/States_Cities.ovd";
+    platform::SoundService &before = platform::SoundService::instance();
+    platform::SoundService::install(&sounds);
+    bool opened = false;
+    Form1::ShowOptionsModal = [&opened](shell::Form2 &) { opened = true; };
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(4000);
+    QElapsedTimer clock;
+    clock.start();
+    const int result = Form1::Run();
+    platform::SoundService::install(&before);
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(opened);
+    EXPECT_LT(clock.elapsed(), 3000);
+    QCoreApplication::processEvents();
+}
+
+// An exit while the update pauses after a failed request ends the pause: the main window's
+// shutdown, and with it the program, does not wait for the pause to run out.
+TEST_F(MainWindow, ClosingDuringAFailurePauseEndsIt) {
+    env.writeProgramFile("Orva.ini", orvaIni(3));
+    ASSERT_TRUE(start());
+    testing_support::useFixtureProxy(testing_support::closedPort());
+    QTimer::singleShot(500, main.get(), [this] { main->Exit_Click(); });
+    QElapsedTimer clock;
+    clock.start();
+    main->RNow_Click();
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(main->isVisible());
 }

@@ -202,3 +202,30 @@ TEST_F(MainWindowUpdate, FirstUpdateChecksTheVersionAndSmartUpdateEndsTheProgram
     EXPECT_TRUE(main->YesYouCan());
     platform::ProgramLauncher::install(nullptr);
 }
+
+// A units change runs an update in which every row follows the new units, also a row that
+// was filled from the state's alternate observation file and that "Keep Last Site Update"
+// would otherwise keep as it was.
+TEST_F(MainWindowUpdate, UnitsChangeRefillsRowsFromTheAlternateFile) {
+    servePage("ELSEWHERE      CLOUDY     40   30  67 N5       30.10F");
+    server.add(core::hosts().AltObsBase() + "TX.OBS", ("TXZ001\r\n" + Dallas + "\r\n").toLatin1());
+    main->CheckAlternate_Click(); // "&Check Alternate Site" ticked
+    main->IgnoreUV->setChecked(true);
+    ASSERT_TRUE(p.menu.CheckAlternate && p.menu.IgnoreUV);
+    p.vars.KeepLast = true; // "Keep Last Site Update"
+    main->TempD_Click(0);
+    ASSERT_FALSE(p.vars.Celsius);
+    EXPECT_EQ(main->cells[0][2]->text(), "72");
+    EXPECT_EQ(main->cells[0][7]->text(), "Alt. Site Checked");
+
+    main->TempD_Click(1); // "&Celsius"
+    EXPECT_EQ(server.count(core::hosts().AltObsBase() + "TX.OBS"), 2);
+    EXPECT_EQ(main->cells[0][0]->text(), "DALLAS");
+    EXPECT_EQ(main->cells[0][2]->text(), "22");
+    EXPECT_EQ(main->cells[0][3]->text(), "12");
+    EXPECT_EQ(main->cells[0][5]->text(), "S19");
+
+    main->TempD_Click(0); // and back
+    EXPECT_EQ(main->cells[0][2]->text(), "72");
+    EXPECT_EQ(main->cells[0][5]->text(), "S12");
+}

@@ -240,3 +240,25 @@ TEST(AlertWatch, GeneralAlertGreysTheKinds) {
     f->Check15[8]->click();
     EXPECT_EQ(checkValue(f->Check15[8]), 1);
 }
+
+// Choosing from code the option that is already chosen has the user's effect too: "Cancel"
+// shows slot 1's stored values again over what was typed, and the stored cycle choice
+// loaded again restarts the pacing.
+TEST(MailSlots, ReChoosingTheChosenOptionFromCodeReacts) {
+    LoadedForm f;
+    store("Site1", "pop.one.example");
+    store("Name1", "ann");
+    store("Pass1", alerts::Scrambled("a1"));
+    ASSERT_TRUE(f->Option2[0]->isChecked());
+    ASSERT_TRUE(f->Option7[1]->isChecked());
+    fill(*f, "typed.example", "zed", "zz");
+    core::ProgramVars &vars = Program::instance().vars;
+    vars.AlertSent = true;
+    vars.AlertCycleCount = 3;
+    f->Command1_Click(1); // "Cancel"
+    EXPECT_TRUE(f->Option2[0]->isChecked());
+    EXPECT_EQ(boxes(*f), (QStringList{"pop.one.example", "ann", "a1"}));
+    EXPECT_TRUE(f->Option7[1]->isChecked());
+    EXPECT_FALSE(vars.AlertSent);
+    EXPECT_EQ(vars.AlertCycleCount, 0);
+}

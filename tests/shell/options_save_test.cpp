@@ -305,3 +305,31 @@ TEST(OptionsSave, CancelOnFirstRunUnticksKeepLast) {
     EXPECT_EQ(shell::checkValue(f->Check6), 0);
     EXPECT_FALSE(Program::instance().vars.KeepLast);
 }
+
+// Only ten places are watched and stored: saving a longer list keeps the first ten and
+// tells the user which places were left out, instead of dropping them unseen. Ten or fewer
+// save without a word.
+TEST(OptionsSave, PlacesBeyondTheTenthAreNamedWhenSaved) {
+    LoadedForm f(ThreePlaces);
+    MainWindowStandIn main(*f);
+    f->Command1_Click(4); // "Save && No Refresh" with three places
+    EXPECT_TRUE(messages().shown.isEmpty());
+
+    f->List3->clear();
+    for (int i = 1; i <= 12; ++i)
+        f->List3->addItem(QString("Texas - TOWN%1").arg(i));
+    f->show();
+    f->Command1_Click(4);
+    ASSERT_EQ(messages().shown.size(), 1);
+    const QString prompt = messages().shown[0].prompt;
+    EXPECT_TRUE(prompt.contains("10")) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains("Texas - TOWN11"));
+    EXPECT_TRUE(prompt.contains("Texas - TOWN12"));
+    EXPECT_FALSE(prompt.contains("Texas - TOWN10"));
+    EXPECT_EQ(messages().shown[0].title, "Nubicast");
+    QFile file(f.env.programFolder() + "/Orva.ini");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("Texas - TOWN10\r\n"));
+    EXPECT_FALSE(saved.contains("Texas - TOWN11"));
+}

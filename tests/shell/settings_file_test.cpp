@@ -123,6 +123,42 @@ TEST(SettingsFile, UntickedColoursResetSamplesAndGrid) {
     EXPECT_TRUE(orvaIni(f).contains("\r\n 0\r\n-2147483630\r\n 16777152\r\n[ALERT]\r\n"));
 }
 
+// The grid starts in the colours a save would give it: with "Use Selected Colors" unticked
+// (stored so, or no settings file yet) the default text and back colours, not the grid's
+// own grey; ticked, the stored samples.
+TEST(SettingsFile, GridStartsInTheColoursASaveGives) {
+    struct Case {
+        const char *name;
+        QByteArray file; // empty: no settings file
+        uint32_t fore, back;
+    } cases[] = {
+        {"no file", QByteArray(), platform::ButtonText, 0xFFFFC0u},
+        {"unticked",
+         testing_support::crlf(
+             {"[ORVA INFO] Version 1.8.4", "Texas - DALLAS", "True", "[INTERVAL]", " 0"}),
+         platform::ButtonText, 0xFFFFC0u},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Program::instance().grid.clearAll();
+        for (int row = 0; row < 10; ++row)
+            for (int label = core::Label2; label <= core::Label10; ++label) {
+                Program::instance().grid.setForeColor(row, label, platform::Red);
+                Program::instance().grid.setBackColor(row, label, platform::ButtonFace);
+            }
+        LoadedForm f(c.file);
+        const core::SiteGrid &grid = Program::instance().grid;
+        for (int row : {0, 9})
+            for (int label : {core::Label2, core::Label10}) {
+                EXPECT_EQ(grid.foreColor(row, label), c.fore) << row << " " << label;
+                EXPECT_EQ(grid.backColor(row, label), c.back) << row << " " << label;
+            }
+        ASSERT_TRUE(shell::Save_Settings(*f));
+        EXPECT_EQ(grid.foreColor(4, core::Label5), c.fore);
+        EXPECT_EQ(grid.backColor(4, core::Label5), c.back);
+    }
+}
+
 // Saving and loading gives every control back, in a fresh dialog.
 TEST(SettingsFile, RoundTripsEveryValue) {
     LoadedForm saved;
