@@ -1,6 +1,7 @@
 // The main window's controls: the site grid bound to its model, the menus bound to the
 // menu model, the status bar, and the small operations other windows call.
 #include "shell/form1.h"
+#include "shell/wrapping_menu_bar.h"
 
 #include "core/program.h"
 #include "core/site_grid.h"
@@ -53,6 +54,7 @@ QString styleFor(uint32_t fore, uint32_t back) {
 
 Form1::Form1() {
     setWindowTitle("Nubicast");
+    setMenuBar(new WrappingMenuBar(this));
     Timer1 = new platform::TimerControl(1000, false, this);
     Timer2 = new platform::TimerControl(60000, true, this);
     Timer3 = new platform::TimerControl(500, false, this);
@@ -325,6 +327,18 @@ void Form1::installHooks() {
     displays::DisplayState::instance().installLink(this);
 }
 
+int Form1::Menu_Extra_Height() const {
+    return static_cast<WrappingMenuBar *>(menuBar())->extraHeight(width());
+}
+
+void Form1::Set_Height_Twips(int twips) {
+    // The whole window, frame included, is that high where a frame is known. A menu bar
+    // that wraps onto a second row adds that row, so no grid row goes under the status bar.
+    const int frame = frameGeometry().height() - geometry().height();
+    setFixedHeight(platform::toPixels(twips) - (frame > 0 && frame < 80 ? frame : 0) +
+                   Menu_Extra_Height());
+}
+
 int Form1::Main_Height_Twips(int watchListCount) {
     return Main_Window_Rows(watchListCount) * 360 + 1605;
 }
@@ -346,9 +360,7 @@ void Form1::Apply_Main_Height() {
     const MainWindowGeometry fitted = Fit_Main_Window(
         now, false, WatchListCount(), program().menu.DisScroll, platform::screenWidthTwips(),
         platform::screenHeightTwips(), int(platform::twipsPerPixel()));
-    // The whole window, frame included, is that high where a frame is known.
-    const int frame = frameGeometry().height() - geometry().height();
-    setFixedHeight(platform::toPixels(fitted.Height) - (frame > 0 && frame < 80 ? frame : 0));
+    Set_Height_Twips(fitted.Height);
     Picture1->setVisible(fitted.TickerVisible);
     platform::moveWindowTwips(*this, fitted.Left, fitted.Top);
 }

@@ -90,6 +90,10 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
 
     // Height rule in twips: rows = watch-list entries - 1 within 0..9; rows x 360 + 1605.
     static int Main_Height_Twips(int watchListCount);
+    // Makes the window that high in twips, frame included, plus any second row of menus.
+    void Set_Height_Twips(int twips);
+    // The height a second row of menus adds (0 while the menus fit on one row).
+    int Menu_Extra_Height() const;
     void Apply_Main_Height();
     // A colour chosen in the options: 0 the scrolling display's text, 1 its background.
     void Display_Colour_Chosen(int index, uint32_t colour);

@@ -168,11 +168,12 @@ void Form1::DisScroll_Click() {
     DisScroll->setChecked(on);
     program().menu.DisScroll = on;
     const int height = DisScroll_Height_Twips(WatchListCount(), on);
-    const int frame = frameGeometry().height() - geometry().height();
-    setFixedHeight(platform::toPixels(height) - (frame > 0 && frame < 80 ? frame : 0));
+    Set_Height_Twips(height);
     if (on) {
-        // The strip's top in pixels, from the window's height in twips.
-        Picture1->move(Picture1->x(), int((height - 1315) / platform::twipsPerPixel()));
+        // The strip's top in pixels, from the window's height in twips, below any second
+        // row of menus.
+        Picture1->move(Picture1->x(),
+                       int((height - 1315) / platform::twipsPerPixel()) + Menu_Extra_Height());
     }
     Picture1->setVisible(on);
 }

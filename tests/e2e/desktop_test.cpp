@@ -14,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "platform/sound_service.h"
 #include "shell/form1.h"
+#include "shell/wrapping_menu_bar.h"
 #include "test_env.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -65,22 +67,40 @@ TEST(MainWindowOnADesktop, EveryTopLevelMenuOpensOnAClick) {
     ASSERT_TRUE(main.Form_Load());
     main.Timer1->setEnabled(false);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    QMenuBar *bar = main.menuBar();
+    // The menus that do not fit the window's width sit on the bar's second row, where a
+    // stand-in title opens the same menu.
+    auto *bar = static_cast<shell::WrappingMenuBar *>(main.menuBar());
+    QMenuBar *row2 = bar->secondRow();
     int menus = 0;
     for (QAction *title : bar->actions()) {
         QMenu *menu = title->menu();
         if (!menu) continue;
         ++menus;
         SCOPED_TRACE(title->text().toStdString());
-        const QPoint at = bar->mapTo(&main, bar->actionGeometry(title).center());
+        QMenuBar *row = bar;
+        QAction *shown = title;
+        if (!title->isVisible()) {
+            row = row2;
+            shown = nullptr;
+            for (QAction *standIn : row2->actions())
+                if (standIn->text() == title->text()) shown = standIn;
+            ASSERT_NE(shown, nullptr) << "on neither row";
+        }
+        const QPoint at = row->mapTo(&main, row->actionGeometry(shown).center());
         QWidget *hit = main.childAt(at);
-        EXPECT_EQ(hit, bar) << "covered by a " << (hit ? hit->metaObject()->className() : "gap");
+        EXPECT_EQ(hit, row) << "covered by a " << (hit ? hit->metaObject()->className() : "gap");
         QTest::mouseClick(main.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
         menu->close();
         EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
     }
-    EXPECT_EQ(menus, 6);
+    EXPECT_EQ(menus, 12);
+    // Nothing hides behind an overflow button, and the grid's last row stays above the
+    // status bar.
+    EXPECT_TRUE(row2->isVisible());
+    const QWidget *last = main.cells[1][0];
+    EXPECT_LE(last->mapTo(&main, QPoint(0, last->height())).y(),
+              main.statusBar()->mapTo(&main, QPoint(0, 0)).y());
     main.close();
 }
 

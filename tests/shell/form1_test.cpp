@@ -167,7 +167,8 @@ TEST_F(MainWindow, HeightFollowsTheWatchList) {
         env.writeProgramFile("Orva.ini", orvaIni(places));
         ASSERT_TRUE(start());
         EXPECT_EQ(main->WatchListCount(), places);
-        EXPECT_EQ(main->height(), platform::toPixels(Form1::Main_Height_Twips(places)));
+        EXPECT_EQ(main->height(),
+                  platform::toPixels(Form1::Main_Height_Twips(places)) + main->Menu_Extra_Height());
         // Every row that has a place fits in the window.
         EXPECT_LE(main->cells[places - 1][0]->mapTo(main.get(), QPoint(0, 0)).y() +
                       main->cells[places - 1][0]->height(),
@@ -222,7 +223,7 @@ TEST_F(MainWindow, EmptyWatchListOpensTheOptionsInsteadOfAnUpdate) {
     ASSERT_TRUE(main->Form_Load());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(main->Timer1->Enabled());
-    EXPECT_EQ(main->height(), platform::toPixels(1605));
+    EXPECT_EQ(main->height(), platform::toPixels(1605) + main->Menu_Extra_Height());
 
     // With places the first update is scheduled a second later.
     main.reset();

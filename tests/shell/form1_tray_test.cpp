@@ -221,12 +221,13 @@ TEST_F(DisplayChoices, ScrollingDisplaySizesTheWindowAndStartModesOnlyTick) {
     main->DisScroll_Click();
     EXPECT_TRUE(main->DisScroll->isChecked());
     EXPECT_TRUE(p.menu.DisScroll);
-    EXPECT_EQ(main->frameGeometry().height(), platform::toPixels(3015));
+    const int menus = main->Menu_Extra_Height(); // a second row of menus, when they wrap
+    EXPECT_EQ(main->frameGeometry().height(), platform::toPixels(3015) + menus);
     EXPECT_TRUE(main->Picture1->isVisible());
-    EXPECT_EQ(main->Picture1->y(), platform::toPixels(3015 - 1315));
+    EXPECT_EQ(main->Picture1->y(), platform::toPixels(3015 - 1315) + menus);
     main->DisScroll_Click();
     EXPECT_FALSE(p.menu.DisScroll);
-    EXPECT_EQ(main->frameGeometry().height(), platform::toPixels(2685));
+    EXPECT_EQ(main->frameGeometry().height(), platform::toPixels(2685) + menus);
     EXPECT_FALSE(main->Picture1->isVisible());
 
     // "Always On &Top" only inverts its tick.
