@@ -17,6 +17,9 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 namespace info {
@@ -169,11 +172,23 @@ void WForcast::Fit(int pixelsPerLine) {
     const bool pictures = ThePlanets[0]->isVisibleTo(this);
     Text1->setFixedHeight(qMax(1, boxHeight));
     setFixedSize(Text1->width() + (pictures ? PictureColumn : 0), qMax(1, windowHeight));
-    // Each body's picture beside its row of the table, below the heading line.
+    // Each body's picture beside its row of the table, below the heading line, centred on
+    // the row where the text box draws it (the font's line height need not be the fit's),
+    // and a pixel smaller than the row so that neighbours never touch.
+    // A table that fits shows from its first line, whatever the caret did while the box was
+    // smaller.
+    if (pictures) Text1->verticalScrollBar()->setValue(0);
     for (int i = 0; pictures && i < art::SkyBodyCount; ++i) {
-        ThePlanets[size_t(i)]->setPixmap(art::Sky_Body_Picture(i, pixelsPerLine - 1));
-        ThePlanets[size_t(i)]->setGeometry(Text1->width() + 2, (i + 1) * pixelsPerLine,
-                                           pixelsPerLine - 1, pixelsPerLine - 1);
+        int size = pixelsPerLine - 1;
+        int top = (i + 1) * pixelsPerLine;
+        const QTextBlock row = Text1->document()->findBlockByNumber(i + 1);
+        if (row.isValid()) {
+            const QRect line = Text1->cursorRect(QTextCursor(row));
+            size = qMax(1, qMin(pixelsPerLine, line.height()) - 1);
+            top = Text1->viewport()->mapTo(this, line.center()).y() - size / 2;
+        }
+        ThePlanets[size_t(i)]->setPixmap(art::Sky_Body_Picture(i, size));
+        ThePlanets[size_t(i)]->setGeometry(Text1->width() + 2, top, size, size);
     }
     platform::centreWindow(*this);
 }

@@ -242,3 +242,37 @@ TEST_F(ForecastWindow, RiseSetTableForTheZipCode) {
     EXPECT_TRUE(p.Inet1.StillExecuting());
     EXPECT_EQ(shown.times, 1);
 }
+
+// Each body's picture sits beside its own row of the table, as drawn: the rows' white text
+// and the pictures are found in the window's own pixels.
+TEST_F(ForecastWindow, RiseSetPicturesSitBesideTheirRows) {
+    WForcast w;
+    w.ShowPlanets(QString::fromUtf8(testing_support::readFixture("info/planets.html")));
+    const QImage shot = w.grab().toImage();
+    // Bands of pixel rows holding anything but black between columns from and to.
+    auto bands = [&shot](int from, int to) {
+        QList<QPair<int, int>> found;
+        for (int y = 0; y < shot.height(); ++y) {
+            bool ink = false;
+            for (int x = from; x < to && !ink; ++x)
+                ink = qGray(shot.pixel(x, y)) > 60;
+            if (!ink) continue;
+            if (!found.isEmpty() && found.last().second == y - 1)
+                found.last().second = y;
+            else
+                found.append({y, y});
+        }
+        return found;
+    };
+    const auto rows = bands(0, w.Text1->width());
+    const auto pictures = bands(w.Text1->width() + 1, shot.width());
+    ASSERT_EQ(rows.size(), 10);    // the heading and nine bodies
+    ASSERT_EQ(pictures.size(), 9); // one picture a body
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        // Centres apart by no more than a descender's shift.
+        const int picture = (pictures[i].first + pictures[i].second) / 2;
+        const int row = (rows[i + 1].first + rows[i + 1].second) / 2;
+        EXPECT_LE(qAbs(picture - row), 3) << picture << " " << row;
+    }
+}
