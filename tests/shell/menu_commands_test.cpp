@@ -1,5 +1,5 @@
-// The main window's menus: every item has a handler (but those still waiting for other
-// work), and the help, sky and web-cam items reach their services.
+// The main window's menus: every item has a handler, and the help, sky and web-cam items
+// reach their services.
 #include "core/hosts.h"
 #include "form2_harness.h"
 #include "info/about_window.h"
@@ -22,11 +22,6 @@ using shell::Form1;
 using testing_support::messages;
 
 namespace {
-// Menu items that other work still has to give a handler; the list empties as it lands.
-const QStringList WaitingForOtherWork = {
-    "Scrolling &Display",
-};
-
 // The handlers of an item: the receivers of its triggered and toggled signals, less the
 // menus that show it and the group that ties it to others, which listen to every item.
 // (QObject keeps the count of a signal's receivers to itself and its subclasses.)
@@ -84,8 +79,7 @@ TEST_F(MenuCommands, EveryMenuItemHasAHandler) {
     ASSERT_GT(items.size(), 30);
     QStringList without;
     for (const auto &[name, action] : items)
-        if (Receivers::of(action) == 0 && !WaitingForOtherWork.contains(action->text()))
-            without << name;
+        if (Receivers::of(action) == 0) without << name;
     EXPECT_TRUE(without.isEmpty()) << without.join("\n").toStdString();
 
     // The walk finds an item added without a handler, however deep.
