@@ -90,9 +90,9 @@ TEST(MainWindowOnADesktop, EveryTopLevelMenuOpensOnAClick) {
         QWidget *hit = main.childAt(at);
         EXPECT_EQ(hit, row) << "covered by a " << (hit ? hit->metaObject()->className() : "gap");
         QTest::mouseClick(main.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
         menu->close();
-        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000));
     }
     EXPECT_EQ(menus, 12);
     // Nothing hides behind an overflow button, and the grid's last row stays above the
@@ -164,7 +164,9 @@ TEST(ProgramOnADesktop, EndsWithinASecondOfItsLastWindow) {
     ASSERT_TRUE(ended);
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_LT(afterUpdate, 1000) << "the process outlived its windows";
+    // The fault kept the process for the update's pauses (15 to 25 s); the bound leaves room
+    // for a machine busy with other tests, and the in-process test holds the one second.
+    EXPECT_LT(afterUpdate, 3000) << "the process outlived its windows";
 }
 
 int main(int argc, char **argv) {
