@@ -6,9 +6,10 @@
 namespace alerts {
 
 void Announce_New_Mail() {
-    core::ProgramVars &v = core::Program::instance().vars;
-    v.NewMail = -1;
-    v.MailOnce = -1;
+    core::Program &p = core::Program::instance();
+    p.vars.NewMail = -1;
+    p.vars.MailOnce = -1;
+    core::Program::call(p.hooks.WakeAlertCycle);
 }
 
 } // namespace alerts

@@ -51,6 +51,7 @@ void examine(core::Program &p, int row, const QString &page) {
     if (named) {
         p.vars.WarnPending[row] = -1;
         p.vars.WarnSoundPending[row] = -1;
+        core::Program::call(p.hooks.WakeAlertCycle);
     }
 }
 } // namespace

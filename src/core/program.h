@@ -117,11 +117,12 @@ class Program {
     // Operations of windows that the logic beneath them calls; each window installs its
     // own when it is created, and an empty one does nothing.
     struct Hooks {
-        std::function<void()> RNow_Click;               // one full update (main window)
-        std::function<void()> Display_Digital;          // redraw the digital window
-        std::function<void()> DigitColorChange;         // re-skin the digital window's glyphs
-        std::function<void()> Add_Alert_Icon;           // tray icon 3 on (mini window)
-        std::function<void()> Delete_Alert_Icon;        // tray icon 3 off (mini window)
+        std::function<void()> RNow_Click;        // one full update (main window)
+        std::function<void()> Display_Digital;   // redraw the digital window
+        std::function<void()> DigitColorChange;  // re-skin the digital window's glyphs
+        std::function<void()> Add_Alert_Icon;    // tray icon 3 on (mini window)
+        std::function<void()> Delete_Alert_Icon; // tray icon 3 off (mini window)
+        std::function<void()> WakeAlertCycle; // a flag for the alert cycle was raised (mini window)
         std::function<void(int)> SetMiniTimer1Interval; // mini window animation timer
         std::function<void()> ApplyMainHeight;          // main window height from the watch list
         std::function<void()> Exit_Program; // unload the main window, ending the program

@@ -63,6 +63,9 @@ Weather::Weather() : QWidget(nullptr) {
     setWindowTitle("Nubicast");
     setWindowIcon(art::TrayArt::mainIcon());
     buildControls();
+    program().hooks.WakeAlertCycle = [] {
+        if (Weather *w = loaded()) w->Wake_Alert_Cycle();
+    };
 }
 
 void Weather::buildControls() {
@@ -344,6 +347,22 @@ void Weather::Timer2_Timer() {
     alertSound();
     alertTrayIcon();
     alertFlash();
+    // With nothing to show the cycle rests, so an idle program is not woken twice a
+    // second; raising a warning or new mail wakes it.
+    if (alertCycleIdle()) Timer2->setHeld(true);
+}
+
+void Weather::Wake_Alert_Cycle() {
+    Timer2->setHeld(false);
+}
+
+bool Weather::alertCycleIdle() const {
+    const auto &vars = program().vars;
+    if (vars.NewMail != 0 || DisplayState::instance().WarnIconShown) return false;
+    if (Label2->Caption() == WarningCaption) return false;
+    for (int row = 0; row < 10; ++row)
+        if (vars.WarnPending[row] == -1 || vars.WarnSoundPending[row] == -1) return false;
+    return true;
 }
 
 void Weather::alertMail() {

@@ -54,6 +54,8 @@ class Weather : public QWidget {
     void Label2_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+    // Lets the alert cycle count again after it rested with nothing to show.
+    void Wake_Alert_Cycle();
 
     // Controls.
     platform::FormLabel *Place;
@@ -93,6 +95,9 @@ class Weather : public QWidget {
     void alertSound();
     void alertTrayIcon();
     void alertFlash();
+    // Nothing for the cycle to show or change: no mail, no warned row, no pending sound, no
+    // warning icon or caption left to take away.
+    bool alertCycleIdle() const;
 };
 
 } // namespace displays

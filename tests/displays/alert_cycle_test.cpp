@@ -69,6 +69,38 @@ TEST_F(AlertCycle, MailAnnouncementRunsTwentyOneTicksWithOneSound) {
     EXPECT_EQ(sounds().played.size(), 1);
 }
 
+// With nothing to show the cycle rests instead of waking the program twice a second; new
+// mail (or a warning) wakes it, and it rests again once the announcement is over.
+TEST_F(AlertCycle, RestsWhileThereIsNothingToShowAndWakesForMail) {
+    Weather &w = Weather::instance();
+    main.watchCount = 2;
+    ASSERT_TRUE(w.Timer2->Enabled());
+    w.Timer2_Timer();
+    EXPECT_TRUE(w.Timer2->Enabled());
+    EXPECT_FALSE(w.Timer2->running());
+
+    alerts::Announce_New_Mail();
+    EXPECT_TRUE(w.Timer2->running());
+    for (int tick = 1; tick <= 20; ++tick) {
+        w.Timer2_Timer();
+        EXPECT_TRUE(w.Timer2->running()) << "tick " << tick;
+    }
+    w.Timer2_Timer(); // the 21st: the announcement ends
+    EXPECT_EQ(vars().NewMail, 0);
+    EXPECT_FALSE(w.Timer2->running());
+
+    // A warned row keeps it counting until the warning is acknowledged.
+    vars().WarnPending[1] = -1;
+    w.Wake_Alert_Cycle();
+    w.Timer2_Timer();
+    EXPECT_TRUE(w.Timer2->running());
+    vars().WarnPending[1] = 0;
+    vars().WarnSoundPending[1] = 0;
+    w.Timer2_Timer(); // takes the warning icon away
+    w.Timer2_Timer();
+    EXPECT_FALSE(w.Timer2->running());
+}
+
 TEST_F(AlertCycle, AcknowledgementEndsTheAnnouncementAtTheNextTick) {
     Weather &w = Weather::instance();
     alerts::Announce_New_Mail();
