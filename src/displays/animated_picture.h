@@ -17,9 +17,9 @@ class AnimatedPicture : public QWidget {
     Q_OBJECT
   public:
     static constexpr int Frames = 24;
-    // The shortest time between two ticks, in milliseconds, and the most frames one tick
-    // moves on.
-    static constexpr int MinTick = 200;
+    // The shortest time between two ticks, in milliseconds (so a running animation wakes the
+    // program at most two and a half times a second), and the most frames one tick moves on.
+    static constexpr int MinTick = 400;
     static constexpr double MaxStep = 3.0;
 
     AnimatedPicture(art::Sky sky, QWidget *parent = nullptr);
