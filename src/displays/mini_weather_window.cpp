@@ -150,6 +150,8 @@ void Weather::buildControls() {
     connect(Timer1, &platform::TimerControl::changed, this, &Weather::Timer1_Timer);
     Timer2 = new platform::TimerControl(500, true, this);
     connect(Timer2, &platform::TimerControl::Timer, this, &Weather::Timer2_Timer);
+    // The indicator turning red may start a flash.
+    connect(Label1[0], &platform::FormLabel::backColorChanged, this, &Weather::Wake_Alert_Cycle);
 }
 
 void Weather::Form_Load() {
@@ -358,11 +360,27 @@ void Weather::Wake_Alert_Cycle() {
 
 bool Weather::alertCycleIdle() const {
     const auto &vars = program().vars;
-    if (vars.NewMail != 0 || DisplayState::instance().WarnIconShown) return false;
-    if (Label2->Caption() == WarningCaption) return false;
-    for (int row = 0; row < 10; ++row)
-        if (vars.WarnPending[row] == -1 || vars.WarnSoundPending[row] == -1) return false;
-    return true;
+    const DisplayState &s = DisplayState::instance();
+    if (vars.NewMail != 0) return false;
+    const int row = vars.CurrentCity;
+    const bool selected = row >= 0 && row <= 9;
+    // The warning sound of the selected row.
+    if (selected && link().Sound() && vars.WarnSoundPending[row] == -1) return false;
+    if (link().Visual()) {
+        // The warning tray icon: to add, to blink, to turn to its steady picture, to remove.
+        bool warned = false;
+        const int last = std::min(link().WatchListCount() - 1, 9);
+        for (int r = 0; r <= last && !warned; ++r)
+            warned = vars.WarnPending[r] == -1;
+        if (warned && (!s.WarnIconShown || link().WarnBlink() || s.WarnBlinkPhase != 1))
+            return false;
+        if (!warned && s.WarnIconShown) return false;
+        // The selected warned row flashes.
+        const uint32_t colour = Label1[0]->BackColor();
+        if (selected && vars.WarnPending[row] == -1 && (colour == 0x80 || colour == platform::Red))
+            return false;
+    }
+    return Label2->Caption() != WarningCaption;
 }
 
 void Weather::alertMail() {

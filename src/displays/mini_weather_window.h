@@ -95,8 +95,8 @@ class Weather : public QWidget {
     void alertSound();
     void alertTrayIcon();
     void alertFlash();
-    // Nothing for the cycle to show or change: no mail, no warned row, no pending sound, no
-    // warning icon or caption left to take away.
+    // A tick now would change nothing: no mail to announce, no sound to play, no warning
+    // icon to add, blink or take away, and no row to flash or caption to clear.
     bool alertCycleIdle() const;
 };
 

@@ -15,9 +15,11 @@ void FormLabel::setCaption(const QString &caption) {
 }
 
 void FormLabel::setBackColor(uint32_t colour) {
+    const bool changed = !backSet_ || back_ != colour;
     back_ = colour;
     backSet_ = true;
     applyColours();
+    if (changed) emit backColorChanged(colour);
 }
 
 void FormLabel::setForeColor(uint32_t colour) {

@@ -25,6 +25,8 @@ class FormLabel : public QLabel {
 
   signals:
     void clicked();
+    // The back colour took a new value.
+    void backColorChanged(uint32_t colour);
     void mouseUp(Qt::MouseButton button, const QPoint &globalPos);
 
   protected:

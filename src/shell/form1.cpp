@@ -307,6 +307,8 @@ void Form1::syncModelFromMenus() {
     m.Visual = VisualItem->isChecked();
     m.Sound = SoundItem->isChecked();
     m.CkMail0 = CkMail[0]->isChecked();
+    // "Visual" or "Sound" ticked may give a resting alert cycle something to show.
+    core::Program::call(program().hooks.WakeAlertCycle);
 }
 
 void Form1::installHooks() {

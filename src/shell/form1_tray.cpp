@@ -61,6 +61,8 @@ void Form1::Option1_Click(int16_t index) {
     if (index < 0 || index >= core::SiteGrid::Rows) return;
     core::Program &p = program();
     p.vars.CurrentCity = index;
+    // A newly selected warned row has its sound and flash to come.
+    core::Program::call(p.hooks.WakeAlertCycle);
     if (!Option1[index]->isChecked()) {
         Option1[index]->setChecked(true); // runs this handler again through the selector
         return;

@@ -1,6 +1,7 @@
 // The options dialog's pages and controls.
 #include "shell/form2.h"
 
+#include "core/program.h"
 #include "core/state_site_table.h"
 #include "platform/colours.h"
 #include "shell/colour_sample.h"
@@ -290,6 +291,9 @@ QWidget *Form2::buildSettingsPage() {
     auto *g = new QVBoxLayout(general);
     for (QCheckBox *box : {Check6, Check7, Check8, Check9})
         g->addWidget(box);
+    // A resting alert cycle takes up the blinking, or the steady picture, at once.
+    connect(Check8, &QCheckBox::toggled, this,
+            [] { core::Program::call(core::Program::instance().hooks.WakeAlertCycle); });
 
     // "Weather Settings".
     auto *weather = new QGroupBox("Weather Settings", page);

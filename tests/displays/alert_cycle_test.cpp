@@ -89,7 +89,9 @@ TEST_F(AlertCycle, RestsWhileThereIsNothingToShowAndWakesForMail) {
     EXPECT_EQ(vars().NewMail, 0);
     EXPECT_FALSE(w.Timer2->running());
 
-    // A warned row keeps it counting until the warning is acknowledged.
+    // A blinking warning icon keeps it counting until the warning is acknowledged.
+    main.visual = true;
+    main.blink = true;
     vars().WarnPending[1] = -1;
     w.Wake_Alert_Cycle();
     w.Timer2_Timer();
@@ -97,8 +99,73 @@ TEST_F(AlertCycle, RestsWhileThereIsNothingToShowAndWakesForMail) {
     vars().WarnPending[1] = 0;
     vars().WarnSoundPending[1] = 0;
     w.Timer2_Timer(); // takes the warning icon away
-    w.Timer2_Timer();
     EXPECT_FALSE(w.Timer2->running());
+}
+
+// The cycle counts only while its next tick would change something on the screen or play
+// a sound: a warning that nothing shows does not keep the program waking.
+TEST_F(AlertCycle, RestsWhenItsNextTickWouldChangeNothing) {
+    Weather &w = Weather::instance();
+    main.watchCount = 3;
+    struct Case {
+        const char *name;
+        bool visual, sound, blink, selected, red;
+        int ticksCounting; // of six ticks after the wake-up, those that leave it counting
+        int icon;          // the warning tray picture left shown, 0 for none
+        int sounds;        // sounds played
+    };
+    const Case cases[] = {
+        {"warned, nothing shown", false, false, false, false, false, 0, 0, 0},
+        {"steady icon: set once", true, false, false, false, false, 0, 15, 0},
+        {"blinking icon", true, false, true, false, false, 6, 14, 0},
+        {"selected red row flashes", true, false, false, true, true, 6, 15, 0},
+        {"selected but not red: no flash", true, false, false, true, false, 0, 15, 0},
+        {"sound of the selected row: once", false, true, false, true, false, 0, 0, 1},
+        {"sound of another row: none", false, true, false, false, false, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        main.visual = c.visual;
+        main.sound = c.sound;
+        main.blink = c.blink;
+        vars().CurrentCity = c.selected ? 2 : 0;
+        w.Label1[0]->setBackColor(c.red ? platform::Red : platform::ButtonFace);
+        vars().WarnPending[2] = -1;
+        vars().WarnSoundPending[2] = -1;
+        w.Wake_Alert_Cycle();
+        int counting = 0;
+        for (int tick = 0; tick < 6; ++tick) {
+            w.Timer2_Timer();
+            if (w.Timer2->running()) ++counting;
+        }
+        EXPECT_EQ(counting, c.ticksCounting);
+        EXPECT_EQ(warningPicture(), c.icon);
+        EXPECT_EQ(sounds().played.size(), c.sounds);
+        sounds().played.clear();
+        // Acknowledged: whatever was shown goes, and the cycle rests.
+        vars().WarnPending[2] = 0;
+        vars().WarnSoundPending[2] = 0;
+        w.Wake_Alert_Cycle();
+        for (int tick = 0; tick < 3; ++tick)
+            w.Timer2_Timer();
+        EXPECT_FALSE(w.Timer2->running());
+        EXPECT_FALSE(tray().icons.contains(2));
+        EXPECT_EQ(w.Label2->Caption(), "");
+    }
+    // The selected warned row's indicator turning red wakes a resting cycle for its flash.
+    main.visual = true;
+    main.sound = false;
+    vars().CurrentCity = 2;
+    w.Label1[0]->setBackColor(platform::ButtonFace);
+    vars().WarnPending[2] = -1;
+    w.Wake_Alert_Cycle();
+    w.Timer2_Timer();
+    w.Timer2_Timer();
+    ASSERT_FALSE(w.Timer2->running());
+    w.Label1[0]->setBackColor(platform::Red);
+    EXPECT_TRUE(w.Timer2->running());
+    w.Timer2_Timer();
+    EXPECT_EQ(w.Label2->Caption(), "Warning!");
 }
 
 TEST_F(AlertCycle, AcknowledgementEndsTheAnnouncementAtTheNextTick) {
