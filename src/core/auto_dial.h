@@ -26,13 +26,25 @@ void Pump_Wait(double seconds);
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
+#include <QTimer>
+#include <algorithm>
 
+namespace core {
+// How often a wait looks at its condition when no event has come in the meantime.
+constexpr int PumpLookMs = 100;
+} // namespace core
+
+// The wait sleeps in the event loop: an event (a reply, a click, a timer) wakes it, and a
+// look timer wakes it at least every PumpLookMs, so a long pause costs a few wake-ups a
+// second rather than a hundred.
 template <typename Done> void core::Pump_Wait(double seconds, Done done) {
     if (seconds <= 0) return;
     QDeadlineTimer deadline(qint64(seconds * 1000));
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [] {});
     while (!deadline.hasExpired() && !done() && !Program_Closing()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
+        look.start(int(std::clamp<qint64>(deadline.remainingTime(), 1, PumpLookMs)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -1,10 +1,13 @@
 // Dial-up control over the connection manager, and the single running copy.
 #include "core/auto_dial.h"
+#include "core/program.h"
 #include "platform/connection_manager.h"
 #include "platform/single_instance.h"
 #include "test_env.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QSysInfo>
 #include <gtest/gtest.h>
@@ -44,6 +47,36 @@ TEST_F(DialUp, DialWaitsThePauseThenReturns) {
     }
     EXPECT_EQ(fake.activated.size(), 4);
     EXPECT_EQ(fake.activated.front(), "Office ISP");
+}
+
+// A pause with events flowing sleeps between events: it wakes a few times a second to look
+// at its condition, not a hundred, and still ends at once when an event makes it true.
+TEST_F(DialUp, PauseSleepsBetweenEventsAndEndsWhenDone) {
+    int wakes = 0;
+    QObject counter;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                     &counter, [&wakes] { ++wakes; });
+    QElapsedTimer clock;
+    clock.start();
+    core::Pump_Wait(1.0);
+    EXPECT_GE(clock.elapsed(), 990);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_LE(wakes, 30) << "woken " << wakes << " times in one second";
+
+    // An event that makes the condition true ends the wait within the event's own time.
+    bool done = false;
+    QTimer::singleShot(150, [&done] { done = true; });
+    clock.restart();
+    core::Pump_Wait(5.0, [&done] { return done; });
+    EXPECT_TRUE(done);
+    EXPECT_LT(clock.elapsed(), 600);
+
+    // A close of the program ends it too.
+    core::Program::instance().vars.NoCancel = -1;
+    clock.restart();
+    core::Pump_Wait(5.0);
+    EXPECT_LT(clock.elapsed(), 300);
+    core::Program::instance().vars.NoCancel = 0;
 }
 
 TEST(ConnectionListing, OnlyDialUpKindsCount) {
