@@ -6,6 +6,9 @@
 #  - idle CPU between updates (utime + stime in /proc/PID/stat over IDLE_SECONDS) with the
 #    small windows hidden (main window shown), with the Mini-Weather window shown and with
 #    the Digital-Weather window shown;
+#  - the same idle CPU of a bare window repainting one small picture at the program's
+#    animation pace (bin/idle_floor): what the machine charges any window animated at that
+#    pace, so the program's own share can be told from the machine's;
 # then the in-process benchmark: one full update, the refresh pass alone, and the memory
 # after 10 and after 1,000 updates.
 # Usage: bench/run-program-bench.sh [BUILD_DIR]    (IDLE_SECONDS=60 by default)
@@ -98,6 +101,25 @@ measure() {
 
 echo "== the running program (idle measured over $IDLE s)"
 for mode in hidden mini digital; do measure "$mode"; done
+
+# The bare animated window under the same X server and tray host.
+floor() {
+    env -i PATH="$PATH" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$WORK" QT_QPA_PLATFORM=xcb \
+        DBUS_SESSION_BUS_ADDRESS=disabled: "$BUILD/bin/idle_floor" 2>/dev/null &
+    local pid=$!
+    PIDS+=("$pid")
+    sleep 5
+    local t0 t1
+    t0="$(cpu_ticks "$pid")"
+    sleep "$IDLE"
+    t1="$(cpu_ticks "$pid")"
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    awk -v d="$((t1 - t0))" -v hz="$TICKS" -v s="$IDLE" 'BEGIN {
+        printf "floor    a bare window animated at the same pace: idle CPU %.3f%% of one core over %d s\n",
+            100 * d / hz / s, s }'
+}
+floor
 
 echo "== in process: one full update, the refresh pass alone, memory over 1,000 updates"
 "$BUILD/bin/update_bench" --benchmark_counters_tabular=true 2>/dev/null | sed -n '/^Benchmark\|^BM_\|^---/p'
