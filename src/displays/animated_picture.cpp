@@ -114,7 +114,7 @@ void AnimatedPicture::setGround(const QColor &colour) {
 // backwards), which keeps the pace of the delay while the program wakes a few times a
 // second at most.
 void AnimatedPicture::startStop() {
-    AnimationClock::instance().setRunning(this, frameDelay_ > 0 && isVisible());
+    AnimationClock::instance().setRunning(this, frameDelay_ > 0 && isVisible() && exposed_);
 }
 
 void AnimatedPicture::advance(int ms) {
@@ -150,13 +150,17 @@ void AnimatedPicture::resizeEvent(QResizeEvent *event) {
     frames_.clear();
 }
 
+// A minimised window hides its pictures but leaves them "visible": the hide event alone
+// says that nothing of the picture can be seen until the window comes back.
 void AnimatedPicture::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    exposed_ = true;
     startStop();
 }
 
 void AnimatedPicture::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
+    exposed_ = false;
     startStop();
     frames_.clear();
 }

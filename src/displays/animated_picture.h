@@ -56,6 +56,7 @@ class AnimatedPicture : public QWidget {
 
     art::Sky sky_;
     bool night_ = false;
+    bool exposed_ = false; // between a show event and a hide event
     int frameDelay_ = 0;
     int frame_ = 0;
     double phase_ = 0;

@@ -232,6 +232,19 @@ TEST_F(DigitalWindow, AnimationsWakeOncePerFrame) {
     // Only the shown condition animation runs.
     for (int n = 1; n <= 13; ++n)
         EXPECT_EQ(d.Gif89a1[n]->running(), n == 2) << n;
+    // Minimised, the window's pictures get a hide event but stay "visible": nothing runs
+    // until it comes back.
+    QHideEvent minimised;
+    for (QWidget *w : {static_cast<QWidget *>(d.Gif89a2), static_cast<QWidget *>(d.Gif89a1[2])})
+        QCoreApplication::sendEvent(w, &minimised);
+    ASSERT_TRUE(d.Gif89a2->isVisible());
+    EXPECT_FALSE(d.Gif89a2->running());
+    EXPECT_FALSE(d.Gif89a1[2]->running());
+    QShowEvent restored;
+    for (QWidget *w : {static_cast<QWidget *>(d.Gif89a2), static_cast<QWidget *>(d.Gif89a1[2])})
+        QCoreApplication::sendEvent(w, &restored);
+    EXPECT_TRUE(d.Gif89a2->running());
+    EXPECT_TRUE(d.Gif89a1[2]->running());
     d.hide();
     EXPECT_FALSE(d.Gif89a2->running());
     EXPECT_FALSE(d.Gif89a1[2]->running());
