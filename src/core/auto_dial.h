@@ -42,7 +42,6 @@ template <typename Done> void core::Pump_Wait(double seconds, Done done) {
     QDeadlineTimer deadline(qint64(seconds * 1000));
     QTimer look;
     look.setSingleShot(true);
-    QObject::connect(&look, &QTimer::timeout, [] {});
     while (!deadline.hasExpired() && !done() && !Program_Closing()) {
         look.start(int(std::clamp<qint64>(deadline.remainingTime(), 1, PumpLookMs)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
