@@ -30,12 +30,14 @@ void Pump_Wait(double seconds);
 #include <algorithm>
 
 namespace core {
-// How often a wait looks at its condition when no event has come in the meantime.
-constexpr int PumpLookMs = 100;
+// How often a wait looks at its condition when no event has come in the meantime: only a
+// condition that no event announces needs it (a dial-up connection coming up, which is
+// asked of the connection manager's own program at each look).
+constexpr int PumpLookMs = 500;
 } // namespace core
 
 // The wait sleeps in the event loop: an event (a reply, a click, a timer) wakes it, and a
-// look timer wakes it at least every PumpLookMs, so a long pause costs a few wake-ups a
+// look timer wakes it at least every PumpLookMs, so a long pause costs two wake-ups a
 // second rather than a hundred.
 template <typename Done> void core::Pump_Wait(double seconds, Done done) {
     if (seconds <= 0) return;

@@ -61,7 +61,7 @@ TEST_F(DialUp, PauseSleepsBetweenEventsAndEndsWhenDone) {
     core::Pump_Wait(1.0);
     EXPECT_GE(clock.elapsed(), 990);
     EXPECT_LT(clock.elapsed(), 1500);
-    EXPECT_LE(wakes, 30) << "woken " << wakes << " times in one second";
+    EXPECT_LE(wakes, 10) << "woken " << wakes << " times in one second";
 
     // An event that makes the condition true ends the wait within the event's own time.
     bool done = false;
