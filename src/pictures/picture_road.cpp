@@ -146,9 +146,9 @@ void Empty_Road_Files() {
 
 QString Road_File_Name(const QString &safeName) {
     if (safeName.isEmpty()) return QString();
-    const QStringList entries = QDir(platform::ProgramFolder::file("data"))
-                                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                               QDir::Hidden | QDir::System);
+    const QStringList entries =
+        QDir(platform::ProgramFolder::file("data"))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     // A name is ours to use when nothing in the folder answers to it, or only a file this
     // road wrote itself under exactly that name. The web-mail reply is never taken, even
     // while it is not there: its next log-in would write into the picture.
