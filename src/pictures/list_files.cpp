@@ -10,8 +10,29 @@ namespace pictures {
 const char *const RefusedCharactersText =
     "A name or address may not hold a comma or a double quote.\r\nNothing was saved.";
 
+const char *const ControlCharactersText =
+    "A name or address may not hold a line end, a tab or another control character.\r\nNothing "
+    "was saved.";
+
+const char *const NotLatin1Text =
+    "A name or address may only hold letters and signs of the Western European (Latin-1) "
+    "character set:\r\n%1\r\nNothing was saved.";
+
 bool Has_Refused_Characters(const QString &text) {
     return text.contains(',') || text.contains('"');
+}
+
+bool Is_Control_Character(QChar c) {
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
+QString Refused_Value_Text(const QString &text) {
+    if (Has_Refused_Characters(text)) return RefusedCharactersText;
+    for (QChar c : text)
+        if (Is_Control_Character(c)) return ControlCharactersText;
+    for (QChar c : text)
+        if (c.unicode() > 0xFF) return QString(NotLatin1Text).arg(text);
+    return QString();
 }
 
 QByteArray List_File_Bytes(const QStringList &lines) {
@@ -28,7 +49,7 @@ bool Write_Whole_File(const QString &path, const QByteArray &bytes, QString *err
 
 QValidator::State FieldValidator::validate(QString &input, int &pos) const {
     for (qsizetype i = input.size() - 1; i >= 0; --i) {
-        if (input[i] != ',' && input[i] != '"') continue;
+        if (input[i] != ',' && input[i] != '"' && !Is_Control_Character(input[i])) continue;
         input.remove(i, 1);
         if (i < pos) --pos;
     }

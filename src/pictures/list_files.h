@@ -1,6 +1,7 @@
 // What the user's list files (the local radars and the web sites) share: their values may
-// hold no comma and no double quote, since they are read back as comma-separated fields;
-// they are written whole or not at all.
+// hold no comma and no double quote, since they are read back as comma-separated fields, no
+// line end or other control character, since each value is a line of its own, and only
+// Latin-1 text, the file's single-byte code page; they are written whole or not at all.
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +15,17 @@ namespace pictures {
 bool Has_Refused_Characters(const QString &text);
 // The message shown when such a value would be written.
 extern const char *const RefusedCharactersText;
+// The messages for a value with a control character, and with text outside Latin-1 (%1:
+// the value).
+extern const char *const ControlCharactersText;
+extern const char *const NotLatin1Text;
+
+// True for the control characters: U+0000 to U+001F (the line ends and the tab among them)
+// and U+007F to U+009F.
+bool Is_Control_Character(QChar c);
+// The message that refuses a value for the list file, or empty when it can be written as it
+// stands: a comma or a double quote, a control character, text outside Latin-1.
+QString Refused_Value_Text(const QString &text);
 
 // The lines, each ended by CR LF, in the single-byte code page.
 QByteArray List_File_Bytes(const QStringList &lines);
@@ -22,8 +34,8 @@ QByteArray List_File_Bytes(const QStringList &lines);
 // write) the old file stays as it was and the error's text is given.
 bool Write_Whole_File(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-// A text box's filter: drops every comma and double quote, typed or pasted, and keeps
-// the other characters that come with them.
+// A text box's filter: drops every comma, double quote and control character (a pasted
+// line end), typed or pasted, and keeps the other characters that come with them.
 class FieldValidator : public QValidator {
   public:
     using QValidator::QValidator;

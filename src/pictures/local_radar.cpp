@@ -66,10 +66,11 @@ void Load_Local_Radar() {
         if (name.isEmpty()) continue;
         RadarMenuEntry &entry = menu.LocalRadar[i];
         entry.caption = vb::Left(name, 26);
-        // A record without an address or a kind keeps its name in the caption (the editor
-        // lists it, so nothing is lost) but stays out of the menu; the later records load.
-        if (address.isEmpty() || kind.isEmpty()) continue;
+        // A record without an address or a kind keeps its name and the field it has (the
+        // editor lists it and writes it back, so nothing is lost) but stays out of the menu;
+        // the later records load.
         menu.LocalRadars[i] = {address, kind};
+        if (address.isEmpty() || kind.isEmpty()) continue;
         entry.visible = true;
         entry.enabled = true;
     }
@@ -82,6 +83,8 @@ void LocalRadar_Click(int Index) {
     const QString kind = vb::UCase(menu.LocalRadars[size_t(Index)][1]);
     const QString address = menu.LocalRadars[size_t(Index)][0];
     const QString title = menu.LocalRadar[size_t(Index)].caption;
+    // A record kept without an address has nothing to show.
+    if (address.isEmpty()) return;
     if (kind == "NO")
         roads().Show_Picture(address, title);
     else if (kind == "YES")

@@ -47,7 +47,8 @@ QByteArray Local_Radar_File_Bytes(const QStringList &names, const QStringList &a
                                   const QStringList &kinds);
 
 // Empties the table and loads the file into it and into the menu entries. A record with
-// no name, no address or no kind is passed over and the next record goes on loading.
+// no name is passed over; one with no address or no kind keeps its fields in the table but
+// stays out of the menu; the next record goes on loading.
 void Load_Local_Radar();
 // Shows the entry's radar by its kind; an unknown or empty kind does nothing.
 void LocalRadar_Click(int Index);

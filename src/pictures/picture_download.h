@@ -25,6 +25,17 @@ constexpr int MaxFileName = 100;
 // when nothing usable is left or the name is "." or "..".
 QString Safe_File_Name(const QString &name);
 
+// The name the web-mail reply is kept under in the data folder: never a download's name.
+inline const QString ReservedDataFile = "mail.txt";
+// How many numbered variants of a name are tried before a download is refused.
+constexpr int MaxNameVariants = 99;
+
+// The name a download is written under in the data folder: the safe name itself when no
+// entry of the folder answers to it (without regard to case) or only a file the road wrote
+// itself under exactly that name; otherwise the first free name with "-1", "-2", ... before
+// the extension. Empty when no free name was found.
+QString Road_File_Name(const QString &safeName);
+
 // The files the road has written into the data folder since the last emptying.
 QStringList Road_Files();
 // Deletes the files the road wrote (and nothing else of the data folder).

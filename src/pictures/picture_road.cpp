@@ -11,7 +11,9 @@
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 namespace pictures {
@@ -134,9 +136,40 @@ QStringList Road_Files() {
 }
 
 void Empty_Road_Files() {
+    // By the exact name written: a name matched without regard to case could be another
+    // file that took the place of ours.
+    const QString folder = platform::ProgramFolder::file("data");
     for (const QString &name : roadFiles())
-        QFile::remove(platform::ProgramFolder::file("data/" + name));
+        QFile::remove(folder + "/" + name);
     roadFiles().clear();
+}
+
+QString Road_File_Name(const QString &safeName) {
+    if (safeName.isEmpty()) return QString();
+    const QStringList entries =
+        QDir(platform::ProgramFolder::file("data"))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    // A name is ours to use when nothing in the folder answers to it, or only a file this
+    // road wrote itself under exactly that name. The web-mail reply is never taken, even
+    // while it is not there: its next log-in would write into the picture.
+    auto usable = [&](const QString &name) {
+        if (name.compare(ReservedDataFile, Qt::CaseInsensitive) == 0) return false;
+        for (const QString &entry : entries)
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return entry == name && roadFiles().contains(name);
+        return true;
+    };
+    if (usable(safeName)) return safeName;
+    // Otherwise the name with "-1", "-2", ... before its extension.
+    const qsizetype dot = safeName.lastIndexOf('.');
+    const QString stem = dot > 0 ? safeName.left(dot) : safeName;
+    const QString extension = dot > 0 ? safeName.mid(dot) : QString();
+    for (int n = 1; n <= MaxNameVariants; ++n) {
+        const QString suffix = "-" + QString::number(n) + extension;
+        const QString name = stem.left(MaxFileName - suffix.size()) + suffix;
+        if (usable(name)) return name;
+    }
+    return QString();
 }
 
 QString Cut_Picture_Path(const QString &page, const QString &fragment, bool *found) {
@@ -150,7 +183,7 @@ QString Cut_Picture_Path(const QString &page, const QString &fragment, bool *fou
 void Download_And_Show(const QString &address, const QString &title, bool animated) {
     core::Program &p = program();
     // 5. The download, under a name that stays inside the data folder.
-    const QString name = Safe_File_Name(core::URL_File_Name(address));
+    const QString name = Road_File_Name(Safe_File_Name(core::URL_File_Name(address)));
     if (name.isEmpty()) {
         fail(road_text::NotAvailable);
         return;
@@ -161,8 +194,10 @@ void Download_And_Show(const QString &address, const QString &title, bool animat
         fail(errorPage ? road_text::NotAvailable : road_text::NotRecovered);
         return;
     }
-    roadFiles().append(name);
-    QFile file(platform::ProgramFolder::file("data/" + name));
+    // Only a file that stands under exactly the chosen name is the road's to delete later.
+    const QString path = platform::ProgramFolder::file("data") + "/" + name;
+    if (QFileInfo::exists(path) && !roadFiles().contains(name)) roadFiles().append(name);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(road_text::NotRecovered);
         return;
@@ -170,7 +205,9 @@ void Download_And_Show(const QString &address, const QString &title, bool animat
     const QByteArray bytes = file.readAll();
     file.close();
 
-    // 6-8. A new window gets the picture (and the animation), then the validity test.
+    // 6-8. A new window gets the picture (and the animation), then the validity test. The
+    // limit holds here too: other viewers may have opened while the download ran.
+    if (Window_Limit_Reached()) return;
     auto window = std::make_unique<Form5>();
     bool valid = window->setPictureData(bytes);
     if (valid && animated) valid = window->loadAnimation();

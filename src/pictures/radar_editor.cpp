@@ -323,8 +323,8 @@ bool Form9::saveList() {
     }
     for (const QStringList *values : {&names, &addresses, &kinds})
         for (const QString &value : *values)
-            if (Has_Refused_Characters(value)) {
-                warn(RefusedCharactersText);
+            if (const QString refused = Refused_Value_Text(value); !refused.isEmpty()) {
+                warn(refused);
                 return false;
             }
     QString error;

@@ -164,9 +164,10 @@ void Form10::exitSaving() {
     for (int i = 0; i < count; ++i) {
         const QString name = List1[0]->item(i)->text();
         const QString address = List1[1]->item(i)->text();
-        if (Has_Refused_Characters(name) || Has_Refused_Characters(address)) {
-            platform::MsgBox(RefusedCharactersText,
-                             platform::mb::OKOnly | platform::mb::Exclamation, "Nubicast");
+        for (const QString &value : {name, address}) {
+            const QString refused = Refused_Value_Text(value);
+            if (refused.isEmpty()) continue;
+            platform::MsgBox(refused, platform::mb::OKOnly | platform::mb::Exclamation, "Nubicast");
             return;
         }
         if (!name.isEmpty()) rows[size_t(i)] = {name, address};

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMovie>
 #include <QScrollBar>
+#include <QTimer>
 
 using testing_support::FixtureServer;
 using testing_support::PicturesTest;
@@ -303,4 +304,86 @@ TEST_F(PicturesTest, TheRoadDeletesOnlyItsOwnFiles) {
     pictures::Unload_Viewers();
     EXPECT_FALSE(QFile::exists(dataFile("us_300.gif")));
     EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files), QStringList({"mail.txt", "notes.txt"}));
+}
+
+TEST_F(PicturesTest, ADownloadNeverTakesTheNameOfAFileTheRoadDidNotWrite) {
+    const QByteArray reply = "inbox page\r\n";
+    const QByteArray notes = "mine\r\n";
+    env.writeProgramFile("data/mail.txt", reply);
+    env.writeProgramFile("data/notes.txt", notes);
+    env.writeProgramFile("data/notes-1.txt", notes);
+    struct Case {
+        const char *what;
+        QString address;
+        QString stored; // the name the picture is written under
+    } cases[] = {
+        {"the mail reply in capitals", "http://maps.invalid/x/MAIL.TXT", "MAIL-1.TXT"},
+        {"a user's file", "http://maps.invalid/x/notes.txt", "notes-2.txt"},
+        {"a user's file in other case", "http://maps.invalid/x/Notes.Txt", "Notes-2.Txt"},
+        {"a free name", "http://maps.invalid/x/free.gif", "free.gif"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        serve(c.address, fixture("still_300x200.gif"));
+        pictures::roads().Show_Picture(c.address, c.what);
+        ASSERT_EQ(viewers().size(), 1);
+        EXPECT_EQ(pictures::Road_Files(), QStringList{c.stored});
+        EXPECT_EQ(testing_support::readFile(dataFile("") + "/" + c.stored),
+                  fixture("still_300x200.gif"));
+        viewers().first()->xfiler_Click(2); // "Exit"
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(count(), 0);
+    }
+    // The road's last file goes at shutdown; nothing else of the folder changes.
+    pictures::Unload_Viewers();
+    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files),
+              QStringList({"mail.txt", "notes-1.txt", "notes.txt"}));
+    EXPECT_EQ(testing_support::readFile(dataFile("mail.txt")), reply);
+    EXPECT_EQ(testing_support::readFile(dataFile("notes.txt")), notes);
+    EXPECT_EQ(testing_support::readFile(dataFile("notes-1.txt")), notes);
+
+    // The web-mail reply's name stays free even while no reply is kept.
+    QFile::remove(dataFile("mail.txt"));
+    pictures::roads().Show_Picture("http://maps.invalid/x/MAIL.TXT", "Again");
+    EXPECT_EQ(pictures::Road_Files(), QStringList{"MAIL-1.TXT"});
+}
+
+TEST_F(PicturesTest, TheRoadDeletesItsFileByTheExactNameItWrote) {
+    serve(Still, fixture("still_300x200.gif"));
+    pictures::roads().Show_Picture(Still, "First");
+    ASSERT_EQ(pictures::Road_Files(), QStringList{"us_300.gif"});
+    // The user put a file of the same name in other case in the place of the road's.
+    QFile::remove(dataFile("us_300.gif"));
+    env.writeProgramFile("data/US_300.GIF", "kept");
+    pictures::roads().Show_Scraped_Picture("http://pages.invalid/none", "None");
+    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files), QStringList{"US_300.GIF"});
+    EXPECT_EQ(testing_support::readFile(dataFile("US_300.GIF")), "kept");
+}
+
+TEST_F(PicturesTest, PicturesOpenedDuringASlowDownloadCountAgainstTheLimit) {
+    serve(Still, fixture("still_300x200.gif"));
+    server.setMode(Still, FixtureServer::Mode::Delay);
+    const QByteArray large = fixture("still_300x200.gif");
+    // While the road waits for its picture, eleven large views are asked for; then the
+    // picture arrives.
+    QTimer watch;
+    int asked = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (asked > 0 || server.count(Still) == 0 || !program().Inet1.StillExecuting()) return;
+        for (asked = 1; asked <= 11; ++asked)
+            pictures::Show_Picture_Data(large, QString("Large %1").arg(asked));
+        server.release(Still);
+    });
+    watch.start(10);
+    pictures::roads().Show_Picture(Still, "Slow");
+    watch.stop();
+    ASSERT_GT(asked, 0);
+    EXPECT_EQ(server.count(Still), 1);
+    EXPECT_EQ(viewers().size(), 10);
+    EXPECT_EQ(count(), 10);
+    // One box for the eleventh large view, one for the road's picture.
+    ASSERT_EQ(messages().shown.size(), 2);
+    EXPECT_EQ(messages().shown[1].prompt, LimitText);
+    for (pictures::Form5 *v : viewers())
+        EXPECT_NE(v->Caption(), "Slow");
 }

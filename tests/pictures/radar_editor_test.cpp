@@ -1,6 +1,7 @@
 // The Weather Radar Editor: the built-in pick list, the working list's buttons and moves,
 // and Exit, which writes the list file whole (or deletes it) and reloads the menu.
 #include "core/hosts.h"
+#include "pasted_values.h"
 #include "picture_test_support.h"
 #include "pictures/local_radar.h"
 #include "pictures/radar_editor.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 using picture_tests::messages;
+using picture_tests::PastedValue;
 using pictures::Form9;
 using pictures::LocalRadarMenu;
 
@@ -305,4 +307,87 @@ TEST_F(RadarEditor, AFileThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(shownEntries(), QStringList({"Home Radar", "Home Loop"}));
     EXPECT_EQ(rows(w.List1), QStringList({"Home Radar", "Home Loop"}));
     EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+TEST_F(RadarEditor, PastedLineEndsNeverSplitARecordAndOtherTextIsRefusedWithAMessage) {
+    Form9 &w = open();
+    QStringList names, addresses;
+    int n = 0;
+    auto dropLastRow = [&w] {
+        const int last = w.List1->count() - 1;
+        delete w.List1->takeItem(last);
+        delete w.List2[0]->takeItem(last);
+        delete w.List2[1]->takeItem(last);
+    };
+    for (const PastedValue &c : picture_tests::pastedValues()) {
+        SCOPED_TRACE(c.what);
+        QLineEdit *box = w.Text1[c.intoAddress ? 1 : 0];
+        QLineEdit *other = w.Text1[c.intoAddress ? 0 : 1];
+        box->clear();
+        other->clear();
+        QApplication::clipboard()->setText(c.pasted);
+        box->paste();
+        EXPECT_EQ(box->text(), c.kept);
+        QTest::keyClicks(other, c.intoAddress ? QString("Site %1").arg(++n)
+                                              : QString("http://radar.test/%1.gif").arg(++n));
+        w.Command1[0]->click(); // "Add Site"
+        if (c.refusal.isEmpty()) {
+            names << w.Text1[0]->text();
+            addresses << w.Text1[1]->text();
+            continue;
+        }
+        // "Exit" refuses the whole list, says why, and writes nothing.
+        messages().shown.clear();
+        w.Command1[3]->click();
+        ASSERT_EQ(messages().shown.size(), 1);
+        EXPECT_EQ(messages().shown[0].prompt, c.refusal);
+        EXPECT_EQ(file(), "(none)");
+        EXPECT_EQ(Form9::loaded(), &w);
+        dropLastRow();
+    }
+    // A line end that reached the list by other means is caught before anything is written.
+    w.List1->addItem("Split\r\nName");
+    w.List2[0]->addItem("http://radar.test/split.gif");
+    w.List2[1]->addItem("NO");
+    messages().shown.clear();
+    w.Command1[3]->click();
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].prompt, pictures::ControlCharactersText);
+    EXPECT_EQ(file(), "(none)");
+    dropLastRow();
+
+    // One record of three lines per radar, read back as written.
+    w.Command1[3]->click(); // "Exit"
+    ASSERT_EQ(Form9::loaded(), nullptr);
+    const QByteArray written = file();
+    EXPECT_EQ(written.count("\r\n"), 2 + 3 * names.size());
+    EXPECT_EQ(written.count('\r'), written.count('\n'));
+    EXPECT_TRUE(written.contains("\r\nZ\xFCrich\r\n"));
+    Form9 &again = open();
+    EXPECT_EQ(rows(again.List1), names);
+    EXPECT_EQ(rows(again.List2[0]), addresses);
+    EXPECT_EQ(shownEntries(), names);
+}
+
+TEST_F(RadarEditor, ARecordWithoutAKindOrAnAddressKeepsAllItsFields) {
+    const QByteArray incomplete = "[LOCAL RADAR]\r\n"
+                                  "Home Radar\r\nhttp://radar.test/home.gif\r\nNO\r\n"
+                                  "No Kind\r\nhttp://radar.test/nokind.gif\r\n\r\n"
+                                  "No Address\r\n\r\nYES\r\n"
+                                  "Home Loop\r\nhttp://radar.test/loop.gif\r\nYES\r\n"
+                                  "[END]\r\n";
+    env.writeProgramFile("LocalRadar.ovd", incomplete);
+    Form9 &w = open();
+    EXPECT_EQ(rows(w.List1), QStringList({"Home Radar", "No Kind", "No Address", "Home Loop"}));
+    EXPECT_EQ(rows(w.List2[0]),
+              QStringList({"http://radar.test/home.gif", "http://radar.test/nokind.gif", "",
+                           "http://radar.test/loop.gif"}));
+    w.Command1[3]->click(); // "Exit"
+    EXPECT_EQ(file(), incomplete);
+    // Neither shows in the menu, and neither opens anything.
+    EXPECT_EQ(shownEntries(), QStringList({"Home Radar", "Home Loop"}));
+    picture_tests::RecordingRoads roads;
+    pictures::LocalRadar_Click(1);
+    pictures::LocalRadar_Click(2);
+    EXPECT_TRUE(roads.calls.isEmpty());
 }

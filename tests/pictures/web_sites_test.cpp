@@ -1,10 +1,13 @@
 // The favourite web sites: the loader, the editor's buttons and Exit, and the opening of
 // addresses in the browser.
+#include "pasted_values.h"
 #include "picture_test_support.h"
 #include "pictures/web_site_editor.h"
 #include "pictures/web_sites.h"
 #include "test_env.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using picture_tests::messages;
+using picture_tests::PastedValue;
 using pictures::Form10;
 using pictures::WebSiteMenu;
 
@@ -199,4 +203,64 @@ TEST_F(WebSites, OnlyWebAddressesAreOpened) {
         EXPECT_EQ(messages().shown.size(), expected.isEmpty() ? 1 : 0) << address.toStdString();
     }
     EXPECT_EQ(messages().shown[0].prompt, pictures::NotWebAddressText);
+}
+
+TEST_F(WebSites, PastedLineEndsNeverSplitARecordAndOtherTextIsRefusedWithAMessage) {
+    Form10 &w = editor();
+    QStringList sites, addresses;
+    int n = 0;
+    auto dropLastRow = [&w] {
+        const int last = w.List1[0]->count() - 1;
+        delete w.List1[1]->takeItem(last);
+        delete w.List1[0]->takeItem(last);
+    };
+    for (const PastedValue &c : picture_tests::pastedValues()) {
+        SCOPED_TRACE(c.what);
+        QLineEdit *box = w.Text1[c.intoAddress ? 1 : 0];
+        QLineEdit *other = w.Text1[c.intoAddress ? 0 : 1];
+        box->clear();
+        other->clear();
+        QApplication::clipboard()->setText(c.pasted);
+        box->paste();
+        EXPECT_EQ(box->text(), c.kept);
+        QTest::keyClicks(other, c.intoAddress ? QString("Site %1").arg(++n)
+                                              : QString("http://site.test/%1").arg(++n));
+        w.Command1[0]->click(); // "Add Site"
+        if (c.refusal.isEmpty()) {
+            sites << w.Text1[0]->text();
+            addresses << w.Text1[1]->text();
+            continue;
+        }
+        // "Exit" refuses the whole list, says why, and writes nothing.
+        messages().shown.clear();
+        w.Command1[4]->click();
+        ASSERT_EQ(messages().shown.size(), 1);
+        EXPECT_EQ(messages().shown[0].prompt, c.refusal);
+        EXPECT_EQ(file(), "(none)");
+        EXPECT_EQ(Form10::loaded(), &w);
+        dropLastRow();
+    }
+    // A line end that reached the list by other means is caught before anything is written.
+    w.List1[0]->addItem("Split Site");
+    w.List1[1]->addItem("http://split.test/\r\n");
+    messages().shown.clear();
+    w.Command1[4]->click();
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].prompt, pictures::ControlCharactersText);
+    EXPECT_EQ(file(), "(none)");
+    dropLastRow();
+
+    // One record of two lines per site, read back as written.
+    w.Command1[4]->click(); // "Exit"
+    ASSERT_EQ(Form10::loaded(), nullptr);
+    const QByteArray written = file();
+    EXPECT_EQ(written.count("\r\n"), 2 + 2 * sites.size());
+    EXPECT_EQ(written.count('\r'), written.count('\n'));
+    EXPECT_TRUE(written.contains("\r\nZ\xFCrich\r\n"));
+    start(written);
+    EXPECT_EQ(shownItems(), sites);
+    Form10 &again = editor();
+    EXPECT_EQ(names(again), sites);
+    for (int i = 0; i < addresses.size(); ++i)
+        EXPECT_EQ(again.List1[1]->item(i)->text(), addresses[i]);
 }

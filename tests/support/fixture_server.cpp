@@ -43,6 +43,19 @@ void FixtureServer::setMode(const QString &url, Mode mode) {
     modes_[url] = mode;
 }
 
+void FixtureServer::release(const QString &url) {
+    modes_[url] = Mode::Serve;
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (it.value() != url) {
+            ++it;
+            continue;
+        }
+        QTcpSocket *socket = it.key();
+        it = held_.erase(it);
+        answer(socket, url);
+    }
+}
+
 bool FixtureServer::loadMap(const QString &mapFile) {
     QFile f(mapFile);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
@@ -69,7 +82,10 @@ void FixtureServer::onNewConnection() {
     while (QTcpSocket *socket = server_->nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            pending_.remove(socket);
+            held_.remove(socket);
+        });
     }
 }
 
@@ -105,6 +121,7 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
             socket->abort();
             return;
         case Mode::Delay:
+            held_[socket] = target;
             return;
         case Mode::NotFound: {
             const QByteArray page = "<html><body>404 File Not Found</body></html>";
@@ -132,6 +149,15 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
         }
         }
     }
+}
+
+// A held request answered as Serve would have answered it.
+void FixtureServer::answer(QTcpSocket *socket, const QString &target) {
+    const QByteArray body = bodies_.value(target);
+    const int code = statuses_.value(target, 200);
+    socket->write("HTTP/1.1 " + QByteArray::number(code) + (code == 200 ? " OK" : " Error") +
+                  "\r\nContent-Type: " + types_.value(target) +
+                  "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
 }
 
 } // namespace testing_support

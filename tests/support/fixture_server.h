@@ -22,7 +22,7 @@ class FixtureServer : public QObject {
         Serve,    // 200 with the mapped bytes (404 when the address is not mapped)
         NotFound, // 404 with a short page
         Refuse,   // close the connection at once, without a reply
-        Delay,    // accept and never answer
+        Delay,    // accept and never answer (until release())
         CutOff,   // announce the whole length, send half, close
     };
 
@@ -38,6 +38,8 @@ class FixtureServer : public QObject {
     bool addFile(const QString &url, const QString &path,
                  const QByteArray &contentType = "text/html");
     void setMode(const QString &url, Mode mode);
+    // Serves the address from now on and answers the requests for it that were held back.
+    void release(const QString &url);
     // Serves the mapped bytes under another status code (a server's own error page).
     void setStatus(const QString &url, int code) { statuses_[url] = code; }
     // Reads "address<TAB>file" lines; relative files are taken from the map file's folder.
@@ -53,6 +55,7 @@ class FixtureServer : public QObject {
   private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const QString &target);
 
     QTcpServer *server_;
     QHash<QString, QByteArray> bodies_;
@@ -61,6 +64,7 @@ class FixtureServer : public QObject {
     QHash<QString, int> statuses_;
     QHash<QString, int> counts_;
     QHash<QTcpSocket *, QByteArray> pending_;
+    QHash<QTcpSocket *, QString> held_;
     QStringList requests_;
     QList<QByteArray> requestBodies_;
     int total_ = 0;

@@ -1,0 +1,59 @@
+// Names and addresses as users paste them into the list editors, with what each box keeps
+// or the message that refuses the list at Exit.
+#pragma once
+
+#include "pictures/list_files.h"
+
+#include <QString>
+#include <vector>
+
+namespace picture_tests {
+
+struct PastedValue {
+    const char *what;
+    bool intoAddress; // pasted into the address box (else the name box)
+    QString pasted;
+    QString kept;    // what the box holds after the paste
+    QString refusal; // the message at Exit; empty when the list is written
+};
+
+inline std::vector<PastedValue> pastedValues() {
+    const QString tokyo = QString::fromUtf8("\xE6\x9D\xB1\xE4\xBA\xAC Radar");
+    const QString dash = QString::fromUtf8("K\xC3\xB6ln \xE2\x80\x93 Nord");
+    return {
+        {"CR at the end", false, "Dallas\r", "Dallas", {}},
+        {"LF at the end", false, "Austin\n", "Austin", {}},
+        {"CR LF at the end", false, "Waco\r\n", "Waco", {}},
+        {"CR LF inside", false, "Fort\r\nWorth", "FortWorth", {}},
+        {"tab", false, "El\tPaso", "ElPaso", {}},
+        {"other control characters",
+         false,
+         QString("\x01Tyler\x07") + QChar(0x7F) + QChar(0x85),
+         "Tyler",
+         {}},
+        {"Latin-1 letters",
+         false,
+         QString::fromUtf8("Z\xC3\xBCrich"),
+         QString::fromUtf8("Z\xC3\xBCrich"),
+         {}},
+        {"address with CR LF",
+         true,
+         "http://radar.test/crlf.gif\r\n",
+         "http://radar.test/crlf.gif",
+         {}},
+        {"address with a tab inside",
+         true,
+         "http://radar.test/\ttab.gif",
+         "http://radar.test/tab.gif",
+         {}},
+        {"name outside Latin-1", false, tokyo, tokyo, QString(pictures::NotLatin1Text).arg(tokyo)},
+        {"name with a dash outside Latin-1", false, dash, dash,
+         QString(pictures::NotLatin1Text).arg(dash)},
+        {"address outside Latin-1", true, "http://radar.test/\xE2\x98\x82.gif",
+         QString::fromUtf8("http://radar.test/\xE2\x98\x82.gif"),
+         QString(pictures::NotLatin1Text)
+             .arg(QString::fromUtf8("http://radar.test/\xE2\x98\x82.gif"))},
+    };
+}
+
+} // namespace picture_tests
