@@ -73,9 +73,17 @@ void checkSlot(int n, const MailCheckOptions &o, QStringList &seen,
     }
     status("Nubicast Checking E-Mail at Site #" + vb::Str(n));
     const int messages = pop.MessageCount();
+    // A count, header or unique id that could not be read breaks the check off: the slot
+    // is reported not available, and what was not read is not taken as seen, so the next
+    // check finds it.
+    bool brokenOff = messages < 0;
     if (messages == 0) site.Host = host;
     for (int i = 1; i <= messages; ++i) {
-        if (!pop.FetchHeader(i)) continue;
+        if (!pop.FetchHeader(i)) {
+            brokenOff = true;
+            if (!pop.Connected()) break; // nothing more can be read
+            continue;
+        }
         // Unique ids are unique inside one mailbox only.
         const QString identity = host + '\t' + user + '\t' + pop.UniqueId();
         if (seen.contains(identity)) continue;
@@ -87,6 +95,11 @@ void checkSlot(int n, const MailCheckOptions &o, QStringList &seen,
     }
     // 4.
     pop.Quit();
+    if (brokenOff) {
+        status(siteText(n) + " not available.");
+        site.Failed = true;
+        return;
+    }
     status(siteText(n) + " checked.");
 }
 } // namespace

@@ -35,7 +35,7 @@ struct MailCheckWindows {
 struct MailSite {
     QString Host;        // set once the mailbox was read
     int Count = 0;       // new messages
-    bool Failed = false; // the log-in failed
+    bool Failed = false; // the log-in failed or the check broke off
 };
 extern std::array<MailSite, 4> MailSiteStatus;
 

@@ -9,40 +9,75 @@
 namespace alerts {
 
 Pop3Client::Pop3Client(QObject *parent) : QObject(parent), socket_(new QTcpSocket(this)) {
-    connect(socket_, &QTcpSocket::readyRead, this, [this] { buffer_ += socket_->readAll(); });
+    // The socket holds little ahead of the reply buffer, so the bounds below hold.
+    socket_->setReadBufferSize(64 * 1024);
 }
 
 Pop3Client::~Pop3Client() = default;
 
-bool Pop3Client::statusLine() {
-    const bool arrived = Wait_On_Socket(
-        socket_, [this] { return buffer_.contains("\r\n"); }, TimeoutMs);
-    if (!arrived) {
-        socket_->abort();
-        return false;
+bool Pop3Client::Connected() const {
+    return socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+void Pop3Client::drop() {
+    socket_->abort();
+    buffer_ = QByteArray();
+}
+
+void Pop3Client::pull(qsizetype limit) {
+    const qint64 room = qMin<qint64>(limit - buffer_.size(), socket_->bytesAvailable());
+    if (room <= 0) return;
+    buffer_ += socket_->read(room);
+    peak_ = qMax(peak_, buffer_.size());
+}
+
+qsizetype Pop3Client::awaitEnd(qsizetype limit, bool multi) {
+    // Each wake-up searches only what arrived since the last one (and the few bytes
+    // before it that a line end may straddle).
+    qsizetype scanned = 0;
+    qsizetype end = -1;
+    auto ended = [&] {
+        pull(limit);
+        if (multi) {
+            if (buffer_.startsWith(".\r\n")) {
+                end = 0;
+            } else {
+                const qsizetype at = buffer_.indexOf("\r\n.\r\n", qMax<qsizetype>(0, scanned - 4));
+                if (at >= 0) end = at + 2;
+            }
+        } else {
+            end = buffer_.indexOf("\r\n", qMax<qsizetype>(0, scanned - 1));
+        }
+        scanned = buffer_.size();
+        return end >= 0 || buffer_.size() >= limit;
+    };
+    // No end in time, or none within the bound: the server is not speaking POP3 to us.
+    if (!Wait_On_Socket(socket_, ended, TimeoutMs) || end < 0) {
+        drop();
+        return -1;
     }
-    const qsizetype end = buffer_.indexOf("\r\n");
+    return end;
+}
+
+bool Pop3Client::statusLine() {
+    const qsizetype end = awaitEnd(StatusLineLimit, false);
+    if (end < 0) return false;
     lastLine_ = buffer_.left(end);
     buffer_.remove(0, end + 2);
     return lastLine_.startsWith("+OK");
 }
 
 bool Pop3Client::command(const QByteArray &line) {
-    if (socket_->state() != QAbstractSocket::ConnectedState) return false;
+    if (!Connected()) return false;
     buffer_.clear();
+    socket_->skip(socket_->bytesAvailable()); // nothing of an earlier reply is this one's
     socket_->write(line + "\r\n");
     return statusLine();
 }
 
 bool Pop3Client::multiLine(QByteArray *text) {
-    const bool arrived = Wait_On_Socket(
-        socket_, [this] { return buffer_.startsWith(".\r\n") || buffer_.contains("\r\n.\r\n"); },
-        TimeoutMs);
-    if (!arrived) {
-        socket_->abort();
-        return false;
-    }
-    const qsizetype end = buffer_.startsWith(".\r\n") ? 0 : buffer_.indexOf("\r\n.\r\n") + 2;
+    const qsizetype end = awaitEnd(MultiLineLimit, true);
+    if (end < 0) return false;
     QList<QByteArray> lines = buffer_.left(end).split('\n');
     buffer_.remove(0, end + 3);
     text->clear();
@@ -55,11 +90,10 @@ bool Pop3Client::multiLine(QByteArray *text) {
 }
 
 int Pop3Client::Connect(const QString &host, const QString &user, const QString &password) {
-    socket_->abort();
-    buffer_.clear();
+    drop();
     socket_->connectToHost(host, Port);
     if (!statusLine()) {
-        socket_->abort();
+        drop();
         return NoGreeting;
     }
     // A line break inside a value would start a command of its own.
@@ -94,8 +128,8 @@ bool Pop3Client::Delete(int n) {
 }
 
 void Pop3Client::Quit() {
-    if (socket_->state() == QAbstractSocket::ConnectedState) command("QUIT");
-    socket_->abort();
+    if (Connected()) command("QUIT");
+    drop();
 }
 
 QString Pop3Client::Header_Subject(const QByteArray &header) {

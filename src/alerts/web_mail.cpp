@@ -4,8 +4,8 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "core/transfer_status.h"
 #include "core/text_clean.h"
+#include "core/transfer_status.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
@@ -76,6 +76,47 @@ void startParse() {
     MailMarkersFound = false;
 }
 
+// A page whose counts could not be read: it says nothing about the mailbox.
+bool unreadable() {
+    startParse();
+    return false;
+}
+
+// The rounded leading number of a count's text; false when it does not fit a 16-bit
+// count (such a page cannot be read).
+bool readCount(const QString &text, int16_t &count) {
+    try {
+        count = vb::CInt(vb::Val(text));
+        return true;
+    } catch (const vb::Error &) {
+        return false;
+    }
+}
+
+// The 1-based position of a marker in the page, letter case ignored; 0 when absent. The
+// page is searched as it is, so the position holds in the page ("ß" would become "SS" in
+// an upper-cased copy and move everything after it).
+long long findMarker(const QString &page, const QString &marker) {
+    return page.indexOf(marker, 0, Qt::CaseInsensitive) + 1;
+}
+
+// One web-mail check at a time: the checks share Inet3, InetDone, the reply file and the
+// counts. A check that finds another one running does not start.
+bool checkRunning = false;
+class OneCheck {
+  public:
+    OneCheck() : held_(!checkRunning) { checkRunning = true; }
+    ~OneCheck() {
+        if (held_) checkRunning = false;
+    }
+    OneCheck(const OneCheck &) = delete;
+    OneCheck &operator=(const OneCheck &) = delete;
+    bool held() const { return held_; }
+
+  private:
+    bool held_;
+};
+
 void post(const QString &host, const QString &path, const QByteArray &body) {
     InetDone = 0;
     platform::InetControl &inet = inet3();
@@ -130,6 +171,9 @@ QString resultText(int index) {
 
 QString automaticCheck(int index, const WebMailAccount &account) {
     if (!account.Active) return QString();
+    // Another check is running (the menu's, under this one's caller): nothing is known.
+    const OneCheck check;
+    if (!check.held()) return QString();
     login(index, account);
     if (!Wait_Inet_Done()) return QString();
     parse(index);
@@ -243,7 +287,7 @@ bool ProcessHotMail() {
     QString page;
     if (!readMailFile(page)) return false;
     // "... >5 messages, 2 new< ...": the fragment between the tags around the marker.
-    const long long at = vb::InStr(vb::UCase(page), "MESSAGES, ");
+    const long long at = findMarker(page, "MESSAGES, ");
     if (at == 0) return false;
     const long long open = vb::InStrRev(vb::Left(page, at), ">");
     const long long close = vb::InStr(at, page, "<");
@@ -252,11 +296,11 @@ bool ProcessHotMail() {
     MailMarkersFound = true;
     const long long blank = vb::InStr(fragment, " ");
     if (blank == 0) return false;
-    MailTotal = vb::CInt(vb::Val(vb::Left(fragment, blank - 1)));
+    if (!readCount(vb::Left(fragment, blank - 1), MailTotal)) return unreadable();
     if (MailTotal == 0) return false;
     const QString rest = vb::Mid(fragment, blank + 11);
     const long long next = vb::InStr(rest, " ");
-    MailNew = vb::CInt(vb::Val(next > 0 ? vb::Left(rest, next - 1) : rest));
+    if (!readCount(next > 0 ? vb::Left(rest, next - 1) : rest, MailNew)) return unreadable();
     return MailNew != 0;
 }
 
@@ -280,7 +324,7 @@ bool ProcessZDMail() {
         core::Setup_Inet(p.Inet2);
         inbox = p.Inet2.OpenURL(link);
     }
-    const long long mark = vb::InStr(vb::UCase(inbox), "MESSAGE(S), ");
+    const long long mark = findMarker(inbox, "MESSAGE(S), ");
     if (mark == 0) {
         MailMarkersFound = false;
         return false;
@@ -288,8 +332,9 @@ bool ProcessZDMail() {
     const long long paren = vb::InStrRev(vb::Left(inbox, mark), "(");
     const QString total = vb::Mid(inbox, paren + 1);
     const long long blank = vb::InStr(total, " ");
-    MailTotal = vb::CInt(vb::Val(blank > 0 ? vb::Left(total, blank - 1) : total));
-    MailNew = vb::CInt(vb::Val(vb::Mid(inbox, mark + 12)));
+    if (!readCount(blank > 0 ? vb::Left(total, blank - 1) : total, MailTotal) ||
+        !readCount(vb::Mid(inbox, mark + 12), MailNew))
+        return unreadable();
     return MailNew >= 1;
 }
 
@@ -299,7 +344,7 @@ bool ProcessYahooMail() {
     if (!readMailFile(page)) return false;
     const QString text = core::Strip_Tags(page);
     // "Messages (4 new)"
-    const long long at = vb::InStr(vb::UCase(text), "MESSAGES");
+    const long long at = findMarker(text, "MESSAGES");
     if (at == 0) return false;
     const long long close = vb::InStr(at, text, ")");
     if (close == 0) return false;
@@ -307,7 +352,7 @@ bool ProcessYahooMail() {
     const long long open = vb::InStr(between, "(");
     if (open == 0) return false;
     MailMarkersFound = true;
-    MailNew = vb::CInt(vb::Val(vb::Mid(between, open + 1)));
+    if (!readCount(vb::Mid(between, open + 1), MailNew)) return unreadable();
     return MailNew != 0;
 }
 
@@ -326,18 +371,25 @@ QString TheYahooMailCheck(const WebMailAccount &account) {
 void CheckWebMail_Click(int Index, const WebMailAccount &account) {
     if (Index < 0 || Index > 2) return;
     const Service &service = Services[Index];
-    // 1. One log-in at a time.
-    if (program().Inet3.StillExecuting()) {
-        platform::MsgBox("Connection busy, try later.", platform::mb::Exclamation, "Web Mail");
-        return;
-    }
-    // 2. and 3. The log-in, then the page; a missing reply or a page without its markers
-    // says nothing about the mailbox.
-    login(Index, account);
-    bool known = Wait_Inet_Done();
-    if (known) {
-        parse(Index);
-        known = MailMarkersFound;
+    // 1. One log-in at a time, and one check: an automatic check may be waiting for its
+    // reply while the control is idle between its steps.
+    QString result;
+    bool known = false;
+    {
+        const OneCheck check;
+        if (!check.held() || program().Inet3.StillExecuting()) {
+            platform::MsgBox("Connection busy, try later.", platform::mb::Exclamation, "Web Mail");
+            return;
+        }
+        // 2. and 3. The log-in, then the page; a missing reply or a page without its
+        // markers or with counts that cannot be read says nothing about the mailbox.
+        login(Index, account);
+        known = Wait_Inet_Done();
+        if (known) {
+            parse(Index);
+            known = MailMarkersFound;
+        }
+        if (known) result = resultText(Index);
     }
     if (!known) {
         platform::MsgBox("Nubicast could not determine if there" + CrLf + "are any New " +
@@ -345,7 +397,7 @@ void CheckWebMail_Click(int Index, const WebMailAccount &account) {
                          platform::mb::Exclamation, service.title);
     } else {
         // 4.
-        platform::MsgBox(resultText(Index), platform::mb::Information, service.title);
+        platform::MsgBox(result, platform::mb::Information, service.title);
     }
     // 5.
     program().status.setPanel(1, "Ready....");

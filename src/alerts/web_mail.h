@@ -15,7 +15,8 @@ struct WebMailAccount {
     QString Password;
 };
 
-// The counts of the last parse; whether that parse found the markers it reads.
+// The counts of the last parse; whether that parse found the markers it reads and counts
+// that fit (a count beyond 32767 makes the page unreadable: the counts stay 0).
 extern int16_t MailTotal;
 extern int16_t MailNew;
 extern bool MailMarkersFound;
@@ -50,6 +51,8 @@ QString TheZDNetMailCheck(const WebMailAccount &account);
 QString TheYahooMailCheck(const WebMailAccount &account);
 
 // The menu road: 0 Hotmail, 1 ZDNet Mail, 2 Yahoo Mail; the counts in a message box.
+// One web-mail check runs at a time: the menu says the connection is busy while another
+// runs, and an automatic check that finds one running reports no new mail.
 void CheckWebMail_Click(int Index, const WebMailAccount &account);
 
 } // namespace alerts

@@ -1,6 +1,7 @@
 // The mail check against a real POP3 server (Dovecot) and the web-mail checks against pages
 // of the fixture server.
 #include "alerts/mail_check.h"
+#include "alerts/pop3_client.h"
 #include "alerts/scramble.h"
 #include "alerts/web_mail.h"
 #include "core/hosts.h"
@@ -9,6 +10,7 @@
 #include "mail_servers.h"
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
+#include "scripted_pop3_server.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -181,6 +183,127 @@ TEST_F(MailCheck, SilentOrMissingServerEndsAfterTheTimeOut) {
     EXPECT_EQ(p.vars.NewMail, 0);
 }
 
+// ---- POP3 servers that break off -------------------------------------------------------
+
+namespace {
+using Act = testing_support::ScriptedPop3Server::Act;
+
+const char *actName(Act act) {
+    switch (act) {
+    case Act::Silent:
+        return "silent";
+    case Act::Drop:
+        return "drop";
+    case Act::Error:
+        return "-ERR";
+    default:
+        return "other";
+    }
+}
+} // namespace
+
+TEST_F(MailCheck, ACheckBrokenOffAfterTheLogInReportsTheSiteAndFindsTheMessagesLater) {
+    const char *verbs[] = {"STAT", "TOP", "UIDL"};
+    const Act acts[] = {Act::Silent, Act::Drop, Act::Error};
+    alerts::Pop3TimeoutMs = 300;
+    slot(1, "127.0.0.1", "user", "password");
+    for (const char *verb : verbs) {
+        for (Act act : acts) {
+            SCOPED_TRACE(std::string(verb) + " " + actName(act));
+            testing_support::ScriptedPop3Server pop;
+            ASSERT_TRUE(pop.start());
+            alerts::Pop3Port = pop.port();
+            pop.setMessages({"Forecast", "Storm warning"});
+            seen.clear();
+            p.vars.NewMail = 0;
+            pop.on(verb, act);
+            panel1.clear();
+            EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n");
+            EXPECT_EQ(panel1.last(), "E-Mail Site # 1 not available.");
+            EXPECT_TRUE(seen.isEmpty());
+            EXPECT_EQ(p.vars.NewMail, 0);
+            // The next check, with a server that answers, finds both messages.
+            pop.reset();
+            panel1.clear();
+            EXPECT_EQ(now(), "Your E-Mail Box at 127.0.0.1 has 2 unread messages.\r\n");
+            EXPECT_TRUE(panel1.contains("E-Mail Site # 1 checked."));
+            EXPECT_EQ(p.vars.NewMail, -1);
+        }
+    }
+}
+
+TEST_F(MailCheck, AMailboxThatBreaksOffLeavesTheOthersAsTheyReported) {
+    // Anna's session drops at her second header; Bert's mailbox answers.
+    testing_support::ScriptedPop3Server pop;
+    ASSERT_TRUE(pop.start());
+    alerts::Pop3Port = pop.port();
+    pop.setMessages({"First", "Second"});
+    pop.on("UIDL", Act::Drop, "anna");
+    slot(1, "127.0.0.1", "anna", "one");
+    slot(2, "localhost", "bert", "two");
+    EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n"
+                     "Your E-Mail Box at LOCALHOST has 2 unread messages.\r\n");
+    EXPECT_EQ(tips, QStringList({"E-Mail at  - localhost"}));
+    EXPECT_EQ(p.vars.NewMail, -1);
+    // Anna's messages were not taken as seen.
+    pop.reset();
+    EXPECT_EQ(now(), "Your E-Mail Box at 127.0.0.1 has 2 unread messages.\r\n");
+}
+
+TEST_F(MailCheck, AHugeCountOnADroppedConnectionEndsTheMailboxAtOnce) {
+    testing_support::ScriptedPop3Server pop;
+    ASSERT_TRUE(pop.start());
+    alerts::Pop3Port = pop.port();
+    pop.setAnnouncedCount(2147483647);
+    pop.on("STAT", Act::AnswerAndDrop);
+    slot(1, "127.0.0.1", "user", "password");
+    EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n");
+    // The log-in, the count and at most the one header request that met the closed
+    // connection; nothing more was tried.
+    const QList<QByteArray> commands = pop.commands();
+    ASSERT_GE(commands.size(), 3);
+    EXPECT_EQ(commands.mid(0, 3), QList<QByteArray>({"USER user", "PASS password", "STAT"}));
+    EXPECT_LE(commands.size(), 4);
+}
+
+TEST_F(MailCheck, RepliesWithoutAnEndFailTheMailboxWithinTheirBounds) {
+    struct Case {
+        const char *verb;
+        Act act;
+        qsizetype bound;
+    } cases[] = {
+        {"TOP", Act::Endless, alerts::Pop3Client::MultiLineLimit},
+        {"STAT", Act::Unended, alerts::Pop3Client::StatusLineLimit},
+        {"UIDL", Act::Unended, alerts::Pop3Client::StatusLineLimit},
+    };
+    slot(1, "127.0.0.1", "user", "password");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.verb);
+        testing_support::ScriptedPop3Server pop;
+        ASSERT_TRUE(pop.start());
+        alerts::Pop3Port = pop.port();
+        pop.setMessages({"Forecast"});
+        pop.on(c.verb, c.act);
+        EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n");
+        EXPECT_EQ(panel1.last(), "E-Mail Site # 1 not available.");
+
+        // The client itself: the reply buffer fills to its bound and no further, then the
+        // connection is closed and the buffer let go.
+        alerts::Pop3Client client;
+        client.Port = pop.port();
+        client.TimeoutMs = alerts::Pop3TimeoutMs;
+        ASSERT_EQ(client.Connect("127.0.0.1", "user", "password"), 0);
+        if (QByteArray(c.verb) == "STAT")
+            EXPECT_EQ(client.MessageCount(), -1);
+        else
+            EXPECT_FALSE(client.FetchHeader(1));
+        EXPECT_FALSE(client.Connected());
+        EXPECT_EQ(client.BufferSize(), 0);
+        EXPECT_EQ(client.PeakBufferSize(), c.bound);
+        EXPECT_GT(pop.endlessBytes(), c.bound); // the server offered more than the bound
+    }
+}
+
 // ---- Web mail ---------------------------------------------------------------------------
 
 namespace {
@@ -327,4 +450,120 @@ TEST_F(WebMail, AutomaticRoadNamesTheServicesWithNewMail) {
     EXPECT_EQ(web.total(), asked + 2); // ZDNet's log-in and inbox only
     EXPECT_TRUE(tips.isEmpty());
     EXPECT_EQ(p.vars.NewMail, 0);
+}
+
+TEST_F(WebMail, CountsBeyondSixteenBitsMakeThePageUnreadableOnBothRoads) {
+    const QString inbox = "http://inbox.zdnet.invalid/gmm.femail";
+    const QByteArray link = "<a href=\"http://inbox.zdnet.invalid/gmm.femail\">";
+    struct Case {
+        int index;
+        QByteArray login;
+        QByteArray inbox; // ZDNet's inbox page
+    } cases[] = {
+        {0, "<td>32768 messages, 2 new</td>", ""},
+        {0, "<td>5 messages, 99999999999 new</td>", ""},
+        {1, link, "(99999999999 message(s), 1 new)"},
+        {1, link, "(5 message(s), 32768 new)"},
+        {2, "<p>Messages (32768 new)</p>", ""},
+        {2, "<p>Messages (99999999999 new)</p>", ""},
+    };
+    const QString unknown[3] = {
+        "Nubicast could not determine if there\r\nare any New Hotmail Messages!",
+        "Nubicast could not determine if there\r\nare any New ZDNet Mail Messages!",
+        "Nubicast could not determine if there\r\nare any New Yahoo Mail Messages!"};
+    options.WebMail = {account, account, account};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.login.toStdString() + " " + c.inbox.toStdString());
+        web.add(hotmail(), c.login);
+        web.add(zdnet(), c.login);
+        web.add(yahoo(), c.login);
+        web.add(inbox, c.inbox);
+        // The menu road.
+        EXPECT_EQ(menu(c.index).second, unknown[c.index]);
+        EXPECT_EQ(messages().shown[0].buttons, platform::mb::Exclamation);
+        EXPECT_EQ(alerts::MailNew, 0);
+        // The automatic road, as an update runs it: no new mail from that service.
+        p.vars.NewMail = 0;
+        tips.clear();
+        messages().shown.clear();
+        check();
+        EXPECT_TRUE(tips.isEmpty());
+        EXPECT_EQ(p.vars.NewMail, 0);
+        EXPECT_TRUE(messages().shown.isEmpty());
+    }
+}
+
+TEST_F(WebMail, MarkersAfterCharactersThatChangeLengthInUpperCase) {
+    // Latin-1 pages (the reply file is read byte for byte) and a UTF-8 inbox page.
+    const QByteArray sharpS = QByteArray(40, char(0xDF)); // "ß" x 40
+    const QByteArray utf8 = QString("Stra\u00DFe \u0149 \uFB01le ").repeated(10).toUtf8();
+    struct Case {
+        int index;
+        QByteArray login;
+        QByteArray inbox;
+        const char *text;
+    } cases[] = {
+        {0, "<p>" + sharpS + "</p><td>5 messages, 2 new</td><td>and some other words</td>", "",
+         "There are 5 messages in your mailbox.\r\n2 Messages are new."},
+        {0, "<p>" + utf8 + "</p><td>5 messages, 2 new</td><td>and some other words</td>", "",
+         "There are 5 messages in your mailbox.\r\n2 Messages are new."},
+        {1, "<a href=\"http://inbox.zdnet.invalid/gmm.femail\">",
+         utf8 + "(5 message(s), 2 new) and later (8 message(s), 9 new)",
+         "There are 5 messages in your mailbox.\r\n2 Messages are new."},
+        {2, "<p>" + sharpS + "</p><p>Messages (4 new)</p><p>and more text (9 later)</p>", "",
+         "4 Messages are new."},
+        {2, "<p>" + utf8 + "</p><p>Messages (4 new)</p><p>and more text (9 later)</p>", "",
+         "4 Messages are new."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        web.add(hotmail(), c.login);
+        web.add(zdnet(), c.login);
+        web.add(yahoo(), c.login);
+        web.add("http://inbox.zdnet.invalid/gmm.femail", c.inbox, "text/html; charset=utf-8");
+        EXPECT_EQ(menu(c.index).second, c.text);
+    }
+}
+
+TEST_F(WebMail, OneCheckAtATime) {
+    // While the menu's Hotmail check waits for its reply, an update's check starts: it
+    // reports no new mail and leaves the menu's reply and counts alone.
+    web.add(hotmail(), "<td>5 messages, 2 new</td> (3 new)");
+    web.add(yahoo(), "<p>Messages (7 new)</p>");
+    QStringList nested;
+    bool started = false;
+    QObject hook;
+    QObject::connect(&p.Inet3, &platform::InetControl::StateChanged, &hook, [&](int) {
+        if (started) return;
+        started = true;
+        nested << alerts::TheYahooMailCheck(account);
+    });
+    EXPECT_EQ(menu(0).second, "There are 5 messages in your mailbox.\r\n2 Messages are new.");
+    EXPECT_EQ(nested, QStringList({""}));
+    EXPECT_EQ(web.count(yahoo()), 0);
+    QObject::disconnect(&p.Inet3, nullptr, &hook, nullptr);
+
+    // While an update's ZDNet check reads its inbox page (Inet3 idle), the menu is told
+    // that the connection is busy.
+    web.add(zdnet(), "<a href=\"http://inbox.zdnet.invalid/gmm.femail\">");
+    web.add("http://inbox.zdnet.invalid/gmm.femail", "(3 message(s), 1 new)");
+    messages().shown.clear();
+    bool clicked = false;
+    QObject::connect(&p.Inet2, &platform::InetControl::StateChanged, &hook, [&](int) {
+        if (clicked) return;
+        clicked = true;
+        alerts::CheckWebMail_Click(0, account);
+    });
+    const int hotmailPosts = web.count(hotmail());
+    EXPECT_EQ(alerts::TheZDNetMailCheck(account), " - ZDNet Mail");
+    ASSERT_TRUE(clicked);
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].title, "Web Mail");
+    EXPECT_EQ(messages().shown[0].prompt, "Connection busy, try later.");
+    EXPECT_EQ(web.count(hotmail()), hotmailPosts);
+    QObject::disconnect(&p.Inet2, nullptr, &hook, nullptr);
+
+    // Afterwards each road runs again.
+    EXPECT_EQ(alerts::TheYahooMailCheck(account), "- Yahoo");
+    EXPECT_EQ(menu(2).second, "7 Messages are new.");
 }

@@ -1,10 +1,12 @@
 // The main window's mail menus over a real POP3 server: "&Now" with its status texts and
 // summary, the remote start subject ticking "Active" with its tray icon, and the new-mail
-// flags cleared by the mini window's next alert tick.
+// flags cleared by the mini window's next alert tick; web-mail pages the program cannot read.
 #include "alerts/mail_check.h"
 #include "alerts/scramble.h"
+#include "core/hosts.h"
 #include "core/program.h"
 #include "displays/mini_weather_window.h"
+#include "fixture_server.h"
 #include "form2_harness.h"
 #include "mail_servers.h"
 #include "platform/settings_store.h"
@@ -107,4 +109,45 @@ TEST(MailMenus, NowChecksTheMailboxesAndAStartSubjectTicksActive) {
     Form1::ShowOptionsModal = nullptr;
     main.reset();
     alerts::Pop3Port = 110;
+}
+
+TEST(MailMenus, WebMailCountsBeyondSixteenBitsLeaveTheProgramRunning) {
+    testing_support::TestEnv env;
+    messages().shown.clear();
+    env.writeProgramFile("States_Cities.ovd", testing_support::shippedStatesFile());
+    testing_support::FixtureServer web;
+    ASSERT_NE(web.start(), 0);
+    Form1::SplashMilliseconds = 10;
+    Form1::ShowOptionsModal = [](shell::Form2 &) {};
+    auto main = std::make_unique<Form1>();
+    ASSERT_TRUE(main->Form_Load());
+    main->Timer1->setEnabled(false);
+    testing_support::useFixtureProxy(web.port());
+    Program &p = Program::instance();
+    p.vars.InetTimeOut = 3;
+    const core::Hosts &h = core::hosts();
+    web.add("http://" + h.HotmailLoginHost + "/cgi-bin/start", "<td>32768 messages, 1 new</td>");
+    shell::setCheckValue(main->options()->Check14[0], 1);
+    main->options()->Text12[0]->setText("me");
+    main->options()->Text12[1]->setText("secret");
+
+    // The menu: the page says nothing about the mailbox.
+    messages().shown.clear();
+    main->CheckWebMail[0]->trigger();
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].title, "Hotmail");
+    EXPECT_EQ(messages().shown[0].prompt,
+              "Nubicast could not determine if there\r\nare any New Hotmail Messages!");
+    // The check after an update: no new mail, and the check comes back.
+    web.add("http://" + h.HotmailLoginHost + "/cgi-bin/start",
+            "<td>4 messages, 99999999999 new</td>");
+    messages().shown.clear();
+    p.vars.NewMail = 0;
+    main->Check_All_Mail();
+    EXPECT_EQ(web.count("http://" + h.HotmailLoginHost + "/cgi-bin/start"), 2);
+    EXPECT_EQ(p.vars.NewMail, 0);
+    EXPECT_TRUE(messages().shown.isEmpty());
+
+    Form1::ShowOptionsModal = nullptr;
+    main.reset();
 }
