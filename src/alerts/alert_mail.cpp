@@ -142,9 +142,11 @@ bool Alert_Due(const AlertMailOptions &options) {
 }
 
 QString Process_Email_Alerts(const AlertMailOptions &options, const AlertMailer &mailer) {
-    if (!Alert_Due(options)) return QString();
     core::Program &p = program();
     try {
+        // The frequency rule is the run's first step: its counter overflowing (an X beyond
+        // the counter's range) ends the run as any other fault does.
+        if (!Alert_Due(options)) return QString();
         // The rows are named, never selected: the selected place and the alert switches
         // stay as the user left them while the sends wait for the server.
         QList<int> rows;

@@ -28,24 +28,35 @@ void Pump_Wait(double seconds);
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
+
+#include "platform/legacy_text.h"
 
 namespace core {
 // How often a wait looks at its condition when no event has come in the meantime: only a
 // condition that no event announces needs it (a dial-up connection coming up, which is
 // asked of the connection manager's own program at each look).
 constexpr int PumpLookMs = 500;
+// Waits longer than this (some thirty thousand years) have no deadline.
+constexpr long long MaxTimedWaitMs = 1'000'000'000'000'000LL;
 } // namespace core
 
 // The wait sleeps in the event loop: an event (a reply, a click, a timer) wakes it, and a
 // look timer wakes it at least every PumpLookMs, so a long pause costs two wake-ups a
 // second rather than a hundred.
 template <typename Done> void core::Pump_Wait(double seconds, Done done) {
-    if (seconds <= 0) return;
-    QDeadlineTimer deadline(qint64(seconds * 1000));
+    if (!(seconds > 0)) return;
+    // A pause read from a setting may be beyond any timer ("1e19"): it lasts until done()
+    // or the program's close, as a wait of that length would.
+    const std::optional<long long> ms = vb::TryWhole(seconds * 1000);
+    const QDeadlineTimer deadline =
+        ms && *ms < MaxTimedWaitMs ? QDeadlineTimer(*ms) : QDeadlineTimer(QDeadlineTimer::Forever);
     QTimer look;
     look.setSingleShot(true);
     while (!deadline.hasExpired() && !done() && !Program_Closing()) {
-        look.start(int(std::clamp<qint64>(deadline.remainingTime(), 1, PumpLookMs)));
+        look.start(deadline.isForever()
+                       ? PumpLookMs
+                       : int(std::clamp<qint64>(deadline.remainingTime(), 1, PumpLookMs)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

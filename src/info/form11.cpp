@@ -266,7 +266,7 @@ void Form11::showEntries(const QStringList &entries) {
 }
 
 void Form11::List_Buoy_Reports() {
-    showEntries(info::List_Buoy_Reports(BuoyPage, (long long)vb::Val(Label1[19]->text())));
+    showEntries(info::List_Buoy_Reports(BuoyPage, vb::ForCount(vb::Val(Label1[19]->text()))));
 }
 
 void Form11::Name_Known_Buoys() {

@@ -15,6 +15,9 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <array>
+#include <optional>
+
 namespace info {
 
 namespace {
@@ -93,6 +96,29 @@ QString Season_Text(double tt) {
     return QString();
 }
 
+namespace {
+// Three two-digit numbers separated by `separator`, as "19:09:02" or "06-19-99".
+std::optional<std::array<int, 3>> threeNumbers(const QString &text, QChar separator) {
+    if (text.size() != 8 || text[2] != separator || text[5] != separator) return std::nullopt;
+    std::array<int, 3> n{};
+    for (int k = 0; k < 3; ++k) {
+        const QChar tens = text[3 * k], ones = text[3 * k + 1];
+        if (!tens.isDigit() || !ones.isDigit() || tens.unicode() > 127 || ones.unicode() > 127)
+            return std::nullopt;
+        n[size_t(k)] = tens.digitValue() * 10 + ones.digitValue();
+    }
+    return n;
+}
+} // namespace
+
+bool Time_Fields_Readable(const TimeFields &f) {
+    const auto date = threeNumbers(f.date, '-'); // MM-DD-YY
+    const auto time = threeNumbers(f.time, ':'); // HH:MM:SS
+    if (!date || !time) return false;
+    if (!QDate(2000 + (*date)[2], (*date)[0], (*date)[1]).isValid()) return false;
+    return (*time)[0] < 24 && (*time)[1] < 60 && (*time)[2] < 60;
+}
+
 TimeFields Cut_Time_Line(const QString &line) {
     TimeFields f;
     QString s = vb::Mid(line, 8);
@@ -133,7 +159,7 @@ QDateTime Corrected_Time(const QDateTime &computer, const QString &serverTime) {
 void GreenwichTime_Click() {
     platform::SystemClock &clock = platform::SystemClock::instance();
     const TimeFields first = Cut_Time_Line(Fetch_Time_Line());
-    if (first.health != "0") {
+    if (first.health != "0" || !Time_Fields_Readable(first)) {
         platform::MsgBox(errorText(first), platform::mb::Information, "Nubicast Time");
         return;
     }
@@ -148,7 +174,12 @@ void GreenwichTime_Click() {
         notSet();
         return;
     }
+    // The clock is set only from a time that was read.
     const TimeFields second = Cut_Time_Line(line);
+    if (!Time_Fields_Readable(second)) {
+        notSet();
+        return;
+    }
     const bool set = clock.setLocalTime(Corrected_Time(clock.now(), second.time));
     QCoreApplication::processEvents();
     if (!set) {

@@ -18,6 +18,10 @@ struct TimeFields {
     QString health; // "0" when the time is good
 };
 TimeFields Cut_Time_Line(const QString &line);
+// True when the cut fields are a reading: the date a real day as MM-DD-YY and the time a
+// real time of day as HH:MM:SS, two digits each. A reply that is no time line (a page of
+// another server, letters, a line cut short) is not one, whatever its health digit.
+bool Time_Fields_Readable(const TimeFields &f);
 // The season text of the numeric value of the TT field.
 QString Season_Text(double tt);
 

@@ -25,6 +25,16 @@ namespace info {
 namespace {
 const QString Title = QStringLiteral("Verify Version");
 
+// A published version part against the running one: its digits as a number of any length
+// (leading zeros dropped, then the longer is the larger), never a conversion that overflows.
+int compareVersionPart(QStringView published, int running) {
+    while (published.size() > 1 && published.front() == u'0')
+        published = published.mid(1);
+    const QString own = QString::number(running);
+    if (published.size() != own.size()) return published.size() < own.size() ? -1 : 1;
+    return published.compare(own);
+}
+
 // Steps 1 to 7 of both checks: the verdict on the published version.
 VersionVerdict checkPublishedVersion() {
     const QString reply = Fetch_Version_Info(VersionFileURL());
@@ -81,16 +91,20 @@ QString Fetch_Version_Info(const QString &address) {
 VersionVerdict Compare_Version(const QString &reply, int major, int minor, int revision) {
     // A reply that does not open with a version (a login page of a public network, any
     // other page) tells nothing about the published version.
-    static const QRegularExpression versionAtStart(QStringLiteral("^\\d\\.\\d\\.\\d"));
-    if (reply == "ERROR" || reply.contains("File Not Found") ||
-        !versionAtStart.match(reply).hasMatch())
+    static const QRegularExpression versionAtStart(
+        QStringLiteral("^([0-9]+)\\.([0-9]+)\\.([0-9]+)"));
+    const QRegularExpressionMatch version = versionAtStart.match(reply);
+    if (reply == "ERROR" || reply.contains("File Not Found") || !version.hasMatch())
         return {VersionState::Unreachable};
-    const double remote = vb::Val(vb::Replace(vb::Left(reply, 5), ".", ""));
-    const double local = vb::Val(QString("%1%2%3").arg(major).arg(minor).arg(revision));
-    const QString dotted = QString("%1.%2.%3").arg(major).arg(minor).arg(revision);
-    const QString published = remote < local ? dotted : vb::Left(reply, 5);
-    if (published == dotted) return {VersionState::Current};
-    return {VersionState::Outdated, vb::UCase(reply).contains("MAJOR")};
+    // Part by part as numbers, so that 1.10.0 is newer than 1.9.0; an older published
+    // version counts as the running one.
+    const int running[] = {major, minor, revision};
+    for (int k = 0; k < 3; ++k) {
+        const int order = compareVersionPart(version.capturedView(k + 1), running[k]);
+        if (order < 0) break;
+        if (order > 0) return {VersionState::Outdated, vb::UCase(reply).contains("MAJOR")};
+    }
+    return {VersionState::Current};
 }
 
 void OVVersion_Click() {

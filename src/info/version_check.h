@@ -22,8 +22,9 @@ struct VersionVerdict {
     VersionState state;
     bool major = false; // "MAJOR" in the reply, in any case: the two-button prompt
 };
-// Compares a version reply with the running version (major.minor.revision). A reply that
-// does not start with a dotted version, "ERROR" and a not-found page are unreachable.
+// Compares a version reply with the running version (major.minor.revision), each dotted
+// part as a number. A reply that does not start with three dotted numbers, "ERROR" and a
+// not-found page are unreachable; an older published version is current.
 VersionVerdict Compare_Version(const QString &reply, int major, int minor, int revision);
 
 // The Help menu's check: every outcome in a message box titled "Verify Version".

@@ -172,16 +172,39 @@ bool HasLeadingNumber(QStringView text) {
     return scanNumber(text).anyDigit;
 }
 
-int16_t CInt(double value) {
-    double r = roundHalfEven(value);
-    if (!(r >= -32768.0 && r <= 32767.0)) throw Error(Error::Overflow);
+std::optional<int16_t> TryCInt(double value) {
+    const double r = roundHalfEven(value);
+    if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
     return static_cast<int16_t>(r);
 }
 
-int32_t CLng(double value) {
-    double r = roundHalfEven(value);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw Error(Error::Overflow);
+std::optional<int32_t> TryCLng(double value) {
+    const double r = roundHalfEven(value);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
     return static_cast<int32_t>(r);
+}
+
+std::optional<long long> TryWhole(double value) {
+    const double t = std::trunc(value);
+    // 2^63 is exact as a double; every double below it converts.
+    constexpr double Limit = 9223372036854775808.0;
+    if (!(t >= -Limit && t < Limit)) return std::nullopt;
+    return static_cast<long long>(t);
+}
+
+long long ForCount(double last) {
+    if (!(last >= 1)) return 0;
+    return TryWhole(std::floor(last)).value_or(std::numeric_limits<long long>::max());
+}
+
+int16_t CInt(double value) {
+    if (const auto r = TryCInt(value)) return *r;
+    throw Error(Error::Overflow);
+}
+
+int32_t CLng(double value) {
+    if (const auto r = TryCLng(value)) return *r;
+    throw Error(Error::Overflow);
 }
 
 int16_t Int16(long long value) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace vb {
@@ -35,6 +36,17 @@ bool HasLeadingNumber(QStringView text);
 int16_t CInt(double value);
 // Round half to even into a 32-bit integer; out of range raises Overflow.
 int32_t CLng(double value);
+// The same conversions without the fault, for numbers read from outside text: the
+// rounded value, or nothing where CInt / CLng would raise Overflow (NaN included).
+std::optional<int16_t> TryCInt(double value);
+std::optional<int32_t> TryCLng(double value);
+// The value truncated toward zero as a 64-bit integer, or nothing when it lies outside
+// that range (NaN included).
+std::optional<long long> TryWhole(double value);
+// The passes of a counted loop "For n = 1 To last": none below 1 (or for NaN), and for a
+// bound beyond the 64-bit range as many as a 64-bit count holds, so that the loop ends
+// by its own test (the end of the text it walks) as it would have.
+long long ForCount(double last);
 // Checks a 16-bit integer expression's result, raising Overflow like the runtime.
 int16_t Int16(long long value);
 // Floor, as the runtime's Int.

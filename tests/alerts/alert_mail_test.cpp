@@ -118,6 +118,33 @@ TEST_F(AlertMail, FrequencyRuleRunsTheDueUpdatesOnly) {
     }
 }
 
+// Numbers beyond the 16-bit range in the options end the run with its error result, never
+// with a fault out of the composer: an X the cycle counter cannot reach, and thresholds.
+TEST_F(AlertMail, NumbersBeyondTheRangeGiveTheErrorResult) {
+    options.Cycle = 2;
+    options.CycleNumber = "99999";
+    p.vars.AlertCycleCount = 32766;
+    EXPECT_EQ(run(), ""); // counted up to the last value the counter holds
+    EXPECT_EQ(p.vars.AlertCycleCount, 32767);
+    EXPECT_EQ(run(), "Error Sending EMail Alert!");
+    EXPECT_TRUE(sent.isEmpty());
+
+    options.Cycle = 1;
+    struct Case {
+        const char *low, *high;
+    } cases[] = {{"1e19", ""}, {"", "99999"}, {"-40000", ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.low) + "/" + c.high);
+        options.SkyConditions.clear();
+        options.LowTempOn = *c.low != 0;
+        options.TempLow = c.low;
+        options.HighTempOn = *c.high != 0;
+        options.TempHigh = c.high;
+        EXPECT_EQ(run(), "Error Sending EMail Alert!");
+        EXPECT_TRUE(sent.isEmpty());
+    }
+}
+
 TEST_F(AlertMail, OnceOnlyIsUsedUpByASuccessAndKeptByAFailure) {
     options.Cycle = 0;
     p.grid.setCell(1, core::Label3, "PARTLY CLOUDY"); // two places with alerts

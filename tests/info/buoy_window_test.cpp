@@ -272,6 +272,33 @@ TEST_F(BuoyWindow, ThePageCountNeverRepeatsOrOutrunsTheLines) {
     EXPECT_EQ(info::Buoy_Report_Ids("1\n2\n3\n4\n", 10), QStringList());
 }
 
+// Counts no integer holds: shown as the page gives them, every line listed for a huge
+// count and none for a huge negative one, without a fault.
+TEST_F(BuoyWindow, HugeCountsListWhatThePageHolds) {
+    const QString fixture = QString::fromLatin1(testing_support::readFixture("info/buoy_all.html"));
+    struct Case {
+        const char *count;
+        const char *shown;
+        int entries;
+    };
+    for (const Case &c : {Case{"Reports: 1e19", "1E+19", 8}, Case{"Reports: 99999", "99999", 8},
+                          Case{"Reports: 1E400", "1.79769313486232E+308", 8},
+                          Case{"Reports: 9223372036854775807", "9.22337203685478E+18", 8},
+                          Case{"Reports: -1e19", "-1E+19", 0}, Case{"Reports: 2.5", "2.5", 2}}) {
+        SCOPED_TRACE(c.count);
+        QString text = fixture;
+        text.replace("Reports:  6", c.count);
+        server.add(page, text.toLatin1());
+        Form11 &w = Form11::instance();
+        w.Command1[0]->click();
+        EXPECT_EQ(w.Label1[19]->text(), c.shown);
+        EXPECT_EQ(entries(w).size(), c.entries);
+        EXPECT_EQ(w.Label2->text(), "Ready ....");
+        Form11::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(BuoyWindow, SortedInsertionIgnoresLetterCase) {
     QStringList list;
     for (const char *entry : {"cherry", "Banana", "apple", "banana", "Apple"})

@@ -213,3 +213,142 @@ TEST_F(TimeCheck, PlainDaytimeServerWithoutHeaders) {
     EXPECT_GE(connections, 2);
     EXPECT_EQ(server.total(), 0); // nothing through the proxy
 }
+
+namespace {
+// The good line with its date (positions 8-15) or time (17-24) replaced; the health digit
+// stays "0" at position 31.
+QByteArray withField(int from, const QByteArray &field) {
+    QByteArray line = GoodLine;
+    line.replace(from - 1, 8, field.leftJustified(8, ' ', true));
+    return line;
+}
+
+// A time server on 127.0.0.1, reached directly, that answers its n-th request with
+// lines[n] (the last line again once they run out).
+struct SequenceServer {
+    QTcpServer server;
+    QList<QByteArray> lines;
+    int requests = 0;
+    SequenceServer() {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->peek(64 * 1024).contains("\r\n\r\n")) return;
+                    s->readAll();
+                    const QByteArray line = lines.value(qMin(requests, int(lines.size()) - 1));
+                    ++requests;
+                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                             QByteArray::number(line.size()) + "\r\n\r\n" + line);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        core::Program::instance().proxy.Access = 0; // "Use Normal Access"
+        core::hosts().TimeHost = "127.0.0.1";
+        core::hosts().TimePort = server.serverPort();
+    }
+};
+} // namespace
+
+TEST(TimeLine, OnlyARealDateAndTimeAreAReading) {
+    struct Case {
+        const char *what;
+        QByteArray line;
+        bool readable;
+    } cases[] = {
+        {"good", GoodLine, true},
+        {"midnight, last second of the day", withField(17, "23:59:59"), true},
+        {"leap day", withField(8, "00-02-29"), true},
+        {"letters for the time", withField(17, "ab:cd:ef"), false},
+        {"hour 25", withField(17, "25:09:02"), false},
+        {"hour 24", withField(17, "24:00:00"), false},
+        {"minute 61", withField(17, "19:61:02"), false},
+        {"second 60", withField(17, "19:09:60"), false},
+        {"signed field", withField(17, "-1:09:02"), false},
+        {"time cut short", withField(17, "19:09"), false},
+        {"time empty", withField(17, ""), false},
+        {"wrong separators", withField(17, "19.09.02"), false},
+        {"month 13", withField(8, "99-13-19"), false},
+        {"day 32", withField(8, "99-06-32"), false},
+        {"30 February", withField(8, "99-02-30"), false},
+        {"month 0", withField(8, "99-00-19"), false},
+        {"letters for the date", withField(8, "yy-mm-dd"), false},
+        {"line cut short", GoodLine.left(22), false},
+        {"empty", QByteArray(), false},
+        {"a web page", "<html><body>Service unavailable, try again at 19:09:02 0</body></html>",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(info::Time_Fields_Readable(info::Cut_Time_Line(QString::fromLatin1(c.line))),
+                  c.readable);
+    }
+}
+
+// A health digit of "0" in front of something that is no time: the time error, never the
+// question, and the clock stays as it was.
+TEST_F(TimeCheck, ReplyThatIsNoTimeIsTheTimeError) {
+    const QString url = info::TimeServerURL();
+    struct Case {
+        const char *what;
+        QByteArray line;
+        const char *date;
+        const char *time;
+    } cases[] = {
+        {"letters", withField(17, "ab:cd:ef"), "06-19-99", "ab:cd:ef"},
+        {"hour 25", withField(17, "25:09:02"), "06-19-99", "25:09:02"},
+        {"minute 61", withField(17, "19:61:02"), "06-19-99", "19:61:02"},
+        {"month 13", withField(8, "99-13-19"), "13-19-99", "19:09:02"},
+        {"day 32", withField(8, "99-06-32"), "06-32-99", "19:09:02"},
+        {"time cut short", withField(17, "19:09"), "06-19-99", "19:09   "},
+        {"time empty", withField(17, ""), "06-19-99", "        "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.line[30], '0');
+        shown().clear();
+        server.add(url, c.line, "text/plain");
+        scriptedMessages().answers = {platform::mb::Yes};
+        info::GreenwichTime_Click();
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_EQ(shown()[0].prompt, lines({"Greenwich Mean Time", QString("Date: ") + c.date,
+                                            QString("Time: ") + c.time, "Daylight Savings Time", "",
+                                            "Time Error", "", ""}));
+        EXPECT_EQ(shown()[0].buttons, platform::mb::Information);
+        EXPECT_EQ(shown()[0].title, "Nubicast Time");
+        EXPECT_TRUE(clock.setTimes.isEmpty());
+        EXPECT_EQ(server.count(url), 1); // no second reading
+        server.resetCounts();
+    }
+}
+
+// A good first reading and a second one that is no time: "not set", the clock untouched.
+TEST_F(TimeCheck, SecondReadingThatIsNoTimeLeavesTheClock) {
+    for (const QByteArray &second : {withField(17, "ab:cd:ef"), withField(17, "19:61:02"),
+                                     withField(8, "99-13-19"), withField(17, "19:09")}) {
+        SCOPED_TRACE(second.toStdString());
+        SequenceServer daytime;
+        daytime.lines = {GoodLine, second};
+        shown().clear();
+        scriptedMessages().answers = {platform::mb::Yes};
+        info::GreenwichTime_Click();
+        EXPECT_EQ(daytime.requests, 2);
+        ASSERT_EQ(shown().size(), 2);
+        EXPECT_EQ(shown()[0].prompt, VerifiedBox);
+        EXPECT_EQ(shown()[1].prompt, "An Error Occured!\r\n\r\nThe time has not been set!");
+        EXPECT_TRUE(clock.setTimes.isEmpty());
+        EXPECT_EQ(clock.current.time(), QTime(14, 7, 55));
+    }
+    // The same server with two good readings still sets the clock.
+    SequenceServer daytime;
+    daytime.lines = {GoodLine};
+    shown().clear();
+    scriptedMessages().answers = {platform::mb::Yes};
+    info::GreenwichTime_Click();
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_EQ(shown()[1].prompt, "The time has been set!");
+    ASSERT_EQ(clock.setTimes.size(), 1);
+    EXPECT_EQ(clock.setTimes[0].time(), QTime(14, 9, 2));
+}

@@ -167,3 +167,58 @@ TEST_F(VersionCheck, SmartUpdateStartsACopyOfTheUpdateProgramOrFallsBackToThePag
     EXPECT_EQ(shown()[0].prompt, "The Smart Update Feature is not available.");
     EXPECT_EQ(opener.opened.size(), 1);
 }
+
+// Each dotted part is a number of its own: two-digit parts compare as numbers, and a
+// reply that is no version is unreachable, never a fault.
+TEST(VersionCompare, DottedPartsCompareAsNumbers) {
+    using info::VersionState;
+    struct Case {
+        const char *reply;
+        int major, minor, revision;
+        VersionState state;
+        bool majorRelease;
+    } cases[] = {
+        {"1.10.0", 1, 9, 0, VersionState::Outdated, false},
+        {"1.9.0", 1, 10, 0, VersionState::Current, false}, // older published: current
+        {"10.0.0", 9, 9, 9, VersionState::Outdated, false},
+        {"9.9.9", 10, 0, 0, VersionState::Current, false},
+        {"1.8.10 MAJOR", 1, 8, 9, VersionState::Outdated, true},
+        {"1.8.10\r\n", 1, 8, 10, VersionState::Current, false},
+        {"1.10.0", 1, 10, 0, VersionState::Current, false},
+        {"01.010.00", 1, 10, 0, VersionState::Current, false},
+        {"2.0.0", 1, 99, 99, VersionState::Outdated, false},
+        {"1.8.4", 1, 8, 4, VersionState::Current, false},
+        {"1.8.5", 1, 8, 4, VersionState::Outdated, false},
+        {"99999999999999999999.0.0", 1, 8, 4, VersionState::Outdated, false},
+        {"1.99999999999999999999999.0", 2, 0, 0, VersionState::Current, false},
+        {"1.8.99999999999999999999", 1, 8, 4, VersionState::Outdated, false},
+        // Malformed: no version at the start.
+        {"1.9", 1, 8, 4, VersionState::Unreachable, false},
+        {"1..9", 1, 8, 4, VersionState::Unreachable, false},
+        {"1.x.0", 1, 8, 4, VersionState::Unreachable, false},
+        {"-1.9.0", 1, 8, 4, VersionState::Unreachable, false},
+        {" 1.9.0", 1, 8, 4, VersionState::Unreachable, false},
+        {"v1.9.0", 1, 8, 4, VersionState::Unreachable, false},
+        {"1e19.0.0", 1, 8, 4, VersionState::Unreachable, false},
+        {"", 1, 8, 4, VersionState::Unreachable, false},
+        {"ERROR", 1, 8, 4, VersionState::Unreachable, false},
+        {"1.9.0 File Not Found", 1, 8, 4, VersionState::Unreachable, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reply);
+        const info::VersionVerdict v =
+            info::Compare_Version(QString::fromLatin1(c.reply), c.major, c.minor, c.revision);
+        EXPECT_EQ(v.state, c.state);
+        EXPECT_EQ(v.major, c.majorRelease);
+    }
+}
+
+// A published 1.10.0 reached through the menu with the program at 1.8.4: the prompt, not
+// "Site could not be reached".
+TEST_F(VersionCheck, TwoDigitPartIsANewerVersion) {
+    server.add(info::VersionFileURL(), "1.10.0\r\n", "text/plain");
+    PromptAnswer cancel(0);
+    info::OVVersion_Click();
+    EXPECT_EQ(cancel.panel, 0);
+    EXPECT_TRUE(shown().isEmpty());
+}

@@ -1,9 +1,11 @@
 // The original runtime's text and number rules, as tables of edge cases.
-#include "qt_printers.h"
 #include "platform/legacy_text.h"
+#include "qt_printers.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 using namespace vb;
 
@@ -12,12 +14,11 @@ TEST(LegacyText, ValReadsTheLeadingNumber) {
         const char *text;
         double expected;
     } cases[] = {
-        {"72", 72},         {"  72F", 72},      {"-5", -5},       {"+7", 7},
-        {"1 2 3", 123},     {"30.12R", 30.12},  {".5", 0.5},      {"1.2.3", 1.2},
-        {"M", 0},           {"", 0},            {"---", 0},       {"N/A", 0},
-        {"12\t3", 123},     {"4\n5", 45},       {"1E3", 1000},    {"2D2", 200},
-        {"1E", 1},          {"&H1F", 31},       {"&O17", 15},     {"-", 0},
-        {"- 3", -3},        {"12/10", 12},      {"1,000", 1},     {"3%", 3},
+        {"72", 72},        {"  72F", 72}, {"-5", -5},     {"+7", 7},    {"1 2 3", 123},
+        {"30.12R", 30.12}, {".5", 0.5},   {"1.2.3", 1.2}, {"M", 0},     {"", 0},
+        {"---", 0},        {"N/A", 0},    {"12\t3", 123}, {"4\n5", 45}, {"1E3", 1000},
+        {"2D2", 200},      {"1E", 1},     {"&H1F", 31},   {"&O17", 15}, {"-", 0},
+        {"- 3", -3},       {"12/10", 12}, {"1,000", 1},   {"3%", 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -36,8 +37,9 @@ TEST(LegacyText, RoundingFlooringAndOverflow) {
         int cint;
         double floor;
     } cases[] = {
-        {0.5, 0, 0},   {1.5, 2, 1},   {2.5, 2, 2},     {-0.5, 0, -1},  {-1.5, -2, -2},
-        {-2.5, -2, -3}, {2.51, 3, 2}, {32767, 32767, 32767}, {-32768, -32768, -32768},
+        {0.5, 0, 0},   {1.5, 2, 1},           {2.5, 2, 2},
+        {-0.5, 0, -1}, {-1.5, -2, -2},        {-2.5, -2, -3},
+        {2.51, 3, 2},  {32767, 32767, 32767}, {-32768, -32768, -32768},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
@@ -63,8 +65,10 @@ TEST(LegacyText, NumberToTextAndFormatPatterns) {
         double value;
         const char *str;
     } strs[] = {
-        {5, " 5"},      {-5, "-5"},   {0, " 0"},     {0.5, " .5"},    {-0.5, "-.5"},
-        {1.25, " 1.25"}, {22, " 22"}, {-21, "-21"},  {11.50779, " 11.50779"}, {1e20, " 1E+20"},
+        {5, " 5"},        {-5, "-5"},    {0, " 0"},
+        {0.5, " .5"},     {-0.5, "-.5"}, {1.25, " 1.25"},
+        {22, " 22"},      {-21, "-21"},  {11.50779, " 11.50779"},
+        {1e20, " 1E+20"},
     };
     for (const StrCase &c : strs) {
         SCOPED_TRACE(c.value);
@@ -75,12 +79,23 @@ TEST(LegacyText, NumberToTextAndFormatPatterns) {
         const char *pattern;
         const char *text;
     } formats[] = {
-        {11.50779, "###", "12"}, {2.5, "###", "3"},      {3.5, "###", "4"},
-        {0.4, "###", ""},        {0, "###", ""},         {-5.5, "###", "-6"},
-        {1019.98, "####", "1020"}, {30, "###.##", "30."}, {29.9, "###.##", "29.9"},
-        {0, "###.##", "."},      {30.123, "###.##", "30.12"}, {30.125, "###.##", "30.13"},
-        {1.005, "###.##", "1.01"}, {0.5, "###.##", ".5"}, {1234.5, "###", "1235"},
-        {7, "00", "07"},         {0.25, "0.0", "0.3"},
+        {11.50779, "###", "12"},
+        {2.5, "###", "3"},
+        {3.5, "###", "4"},
+        {0.4, "###", ""},
+        {0, "###", ""},
+        {-5.5, "###", "-6"},
+        {1019.98, "####", "1020"},
+        {30, "###.##", "30."},
+        {29.9, "###.##", "29.9"},
+        {0, "###.##", "."},
+        {30.123, "###.##", "30.12"},
+        {30.125, "###.##", "30.13"},
+        {1.005, "###.##", "1.01"},
+        {0.5, "###.##", ".5"},
+        {1234.5, "###", "1235"},
+        {7, "00", "07"},
+        {0.25, "0.0", "0.3"},
     };
     for (const FormatCase &c : formats) {
         SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
@@ -117,5 +132,86 @@ TEST(LegacyText, OneBasedCutsAndTheirFaults) {
         } catch (const Error &e) {
             EXPECT_EQ(e.number(), Error::InvalidCall);
         }
+    }
+}
+
+// Numbers read from outside text: the checked conversions give the value the throwing ones
+// give, or nothing where those raise Overflow; none of them ever raises.
+TEST(LegacyText, CheckedConversionsNeverRaise) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double max = std::numeric_limits<double>::max();
+    struct Case {
+        double value;
+        std::optional<int> cint;
+        std::optional<long> clng;
+        std::optional<long long> whole;
+    } cases[] = {
+        {2.5, 2, 2, 2},
+        {-2.5, -2, -2, -2},
+        {32767.4, 32767, 32767, 32767},
+        {32767.5, std::nullopt, 32768, 32767},
+        {-32768.5, -32768, -32768, -32768},
+        {-32768.6, std::nullopt, -32769, -32768},
+        {99999, std::nullopt, 99999, 99999},
+        {2147483647.4, std::nullopt, 2147483647L, 2147483647LL},
+        {2147483647.5, std::nullopt, std::nullopt, 2147483647LL},
+        {-2147483648.0, std::nullopt, -2147483647L - 1, -2147483648LL},
+        {1e19, std::nullopt, std::nullopt, std::nullopt},
+        {-1e19, std::nullopt, std::nullopt, std::nullopt},
+        {9223372036854775808.0, std::nullopt, std::nullopt, std::nullopt},
+        {-9223372036854775808.0, std::nullopt, std::nullopt, std::numeric_limits<long long>::min()},
+        {max, std::nullopt, std::nullopt, std::nullopt},
+        {inf, std::nullopt, std::nullopt, std::nullopt},
+        {-inf, std::nullopt, std::nullopt, std::nullopt},
+        {nan, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto cint = TryCInt(c.value);
+        ASSERT_EQ(cint.has_value(), c.cint.has_value());
+        if (cint) EXPECT_EQ(*cint, *c.cint);
+        const auto clng = TryCLng(c.value);
+        ASSERT_EQ(clng.has_value(), c.clng.has_value());
+        if (clng) EXPECT_EQ(*clng, *c.clng);
+        EXPECT_EQ(TryWhole(c.value), c.whole);
+        // The throwing forms agree with the checked ones.
+        if (c.cint)
+            EXPECT_EQ(CInt(c.value), *c.cint);
+        else
+            EXPECT_THROW(CInt(c.value), Error);
+        if (c.clng)
+            EXPECT_EQ(CLng(c.value), *c.clng);
+        else
+            EXPECT_THROW(CLng(c.value), Error);
+    }
+    // Texts as a server or a damaged file might send them.
+    EXPECT_EQ(TryCInt(Val(u"1e19")), std::nullopt);
+    EXPECT_EQ(TryCLng(Val(u"1D400")), std::nullopt); // beyond a double: the largest one
+    EXPECT_EQ(TryCInt(Val(u"&HFFFF")), std::nullopt);
+    EXPECT_EQ(TryCInt(Val(u"garbage")), std::optional<int16_t>(0));
+}
+
+TEST(LegacyText, CountedLoopPasses) {
+    const long long most = std::numeric_limits<long long>::max();
+    struct Case {
+        double last;
+        long long passes;
+    } cases[] = {
+        {0, 0},
+        {-5, 0},
+        {0.9, 0},
+        {1, 1},
+        {2.5, 2},
+        {99999, 99999},
+        {1e19, most},
+        {1.7976931348623157e308, most},
+        {-1e19, 0},
+        {std::numeric_limits<double>::infinity(), most},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.last);
+        EXPECT_EQ(ForCount(c.last), c.passes);
     }
 }

@@ -79,6 +79,23 @@ TEST_F(DialUp, PauseSleepsBetweenEventsAndEndsWhenDone) {
     core::Program::instance().vars.NoCancel = 0;
 }
 
+// A pause no timer holds ("1e19" seconds in the settings) waits like a very long one: it
+// sleeps between looks and ends when its condition or the program's close ends it.
+TEST_F(DialUp, PauseBeyondAnyTimerStillSleepsAndEnds) {
+    for (double seconds : {1e19, 1.7976931348623157e308, 1e15}) {
+        SCOPED_TRACE(seconds);
+        int wakes = 0;
+        QObject counter;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                         &counter, [&wakes] { ++wakes; });
+        bool done = false;
+        QTimer::singleShot(200, [&done] { done = true; });
+        core::Pump_Wait(seconds, [&done] { return done; });
+        EXPECT_TRUE(done);
+        EXPECT_LE(wakes, 10) << "woken " << wakes << " times";
+    }
+}
+
 TEST(ConnectionListing, OnlyDialUpKindsCount) {
     const QString listing = "Wired connection 1:802-3-ethernet\n"
                             "Home Wi\\:Fi:802-11-wireless\n"

@@ -375,6 +375,28 @@ TEST(SettingsFile, LoadingLineValues) {
          [](Form2 &f) { EXPECT_EQ(f.Combo2->currentText(), "(none)"); }},
         {"a sound in the folder is chosen", Combo2, "Bell",
          [](Form2 &f) { EXPECT_EQ(f.Combo2->currentText(), "Bell"); }},
+        // Numbers beyond every integer: that value is skipped and loading goes on.
+        {"interval 1e19 changes nothing", Interval, " 1e19",
+         [](Form2 &f) {
+             EXPECT_EQ(f.Combo1->currentIndex(), 0);
+             EXPECT_EQ(Program::instance().vars.UpdateInterval, 60);
+             EXPECT_EQ(f.Combo2->currentText(), "Bell");
+         }},
+        {"animation interval beyond 32 bits keeps 25 ms", Timer, " 99999999999",
+         [](Form2 &f) {
+             EXPECT_EQ(Program::instance().menu.MiniTimer1Interval, 25);
+             EXPECT_EQ(f.Combo3->currentIndex(), 0);
+             EXPECT_EQ(f.Combo2->currentText(), "Bell");
+         }},
+        {"mail site 99999 leaves Site 1", MailSite, "99999",
+         [](Form2 &f) { EXPECT_TRUE(f.Option2[0]->isChecked()); }},
+        {"log box 1E+30 stays unticked", 25, " 1E+30",
+         [](Form2 &f) {
+             EXPECT_EQ(shell::checkValue(f.Check2), 0);
+             EXPECT_EQ(f.Combo2->currentText(), "Bell");
+         }},
+        {"colour 1e19 is skipped", 31, "1e19",
+         [](Form2 &f) { EXPECT_EQ(f.Combo2->currentText(), "Bell"); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
