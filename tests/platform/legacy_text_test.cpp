@@ -170,10 +170,14 @@ TEST(LegacyText, CheckedConversionsNeverRaise) {
         SCOPED_TRACE(c.value);
         const auto cint = TryCInt(c.value);
         ASSERT_EQ(cint.has_value(), c.cint.has_value());
-        if (cint) EXPECT_EQ(*cint, *c.cint);
+        if (cint) {
+            EXPECT_EQ(*cint, *c.cint);
+        }
         const auto clng = TryCLng(c.value);
         ASSERT_EQ(clng.has_value(), c.clng.has_value());
-        if (clng) EXPECT_EQ(*clng, *c.clng);
+        if (clng) {
+            EXPECT_EQ(*clng, *c.clng);
+        }
         EXPECT_EQ(TryWhole(c.value), c.whole);
         // The throwing forms agree with the checked ones.
         if (c.cint)
