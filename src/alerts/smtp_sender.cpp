@@ -253,8 +253,10 @@ bool SmtpSender::SendEmail(const QString &MailServerName, const QString &FromNam
     if (!Wait_Smtp_Reply("250", "end of message")) return fail();
     // 5. The message is sent: the server's answer to QUIT changes nothing.
     status(smtp_text::Disconnecting);
-    command("QUIT" + CrLf);
-    awaitReply();
+    if (Winsock1->state() == QAbstractSocket::ConnectedState) {
+        command("QUIT" + CrLf);
+        awaitReply();
+    }
     Winsock1->abort();
     clearReplies();
     status(smtp_text::Ready);

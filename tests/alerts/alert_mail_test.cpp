@@ -475,8 +475,9 @@ TEST_F(SmtpDialogue, FailuresShowTheStepAndTheReplyAndKeepTheAlertDue) {
         Smtp::Step step; // the step whose answer the first connection changes
         Smtp::Answer answer;
         QString box;
-        QStringList panel; // before "Problem Sending Email...."
-        int received;      // times the message reached the server over the two updates
+        QStringList panel;        // before "Problem Sending Email...."
+        int received;             // times the message reached the server over the two updates
+        bool unreachable = false; // the first update finds no server on the port
     } cases[] = {
         {"greeting refused",
          Smtp::Greeting,
@@ -490,6 +491,14 @@ TEST_F(SmtpDialogue, FailuresShowTheStepAndTheReplyAndKeepTheAlertDue) {
          "No reply from the mail server in time.\r\nStep: greeting, expected reply 220",
          {},
          1},
+        {"connection refused",
+         Smtp::Greeting,
+         Smtp::silent(),
+         "Could not reach the mail server: Connection refused\r\nStep: greeting, expected reply "
+         "220",
+         {},
+         1,
+         true},
         {"closed at once",
          Smtp::Greeting,
          Smtp::hangUp(),
@@ -530,15 +539,16 @@ TEST_F(SmtpDialogue, FailuresShowTheStepAndTheReplyAndKeepTheAlertDue) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Smtp script;
-        script.script[0][c.step] = c.answer;
+        if (!c.unreachable) script.script[0][c.step] = c.answer;
         QString box = c.box;
         if (QString(c.name).startsWith("stray")) {
             // After the stray "250" the server refuses the message itself.
             script.script[0][Smtp::EndOfMessage] = Smtp::reply({"554 5.7.1 Message refused\r\n"});
             box = "554 5.7.1 Message refused\r\nStep: end of message, expected reply 250";
         }
-        sender.RemotePort = script.start();
-        ASSERT_NE(sender.RemotePort, 0);
+        const quint16 port = script.start();
+        ASSERT_NE(port, 0);
+        sender.RemotePort = c.unreachable ? testing_support::closedPort() : port;
         p.vars.AlertSent = false;
         messages().shown.clear();
         panel1.clear();
@@ -552,13 +562,20 @@ TEST_F(SmtpDialogue, FailuresShowTheStepAndTheReplyAndKeepTheAlertDue) {
         EXPECT_EQ(messages().shown[0].title, "Nubicast E-Mail Alert");
         EXPECT_EQ(panel1, c.panel + QStringList{Problem});
         EXPECT_EQ(p.status.panel(1), Problem);
-        EXPECT_FALSE(script.commands.isEmpty() || script.commands[0].contains("QUIT"));
+        // The commands up to the failed step, and no QUIT after it.
+        const QStringList dialogue = {"HELO Nubicast", "MAIL FROM:<wx@127.0.0.1>",
+                                      "RCPT TO:<me@localhost>", "data"};
+        if (!c.unreachable) {
+            ASSERT_FALSE(script.commands.isEmpty());
+            EXPECT_EQ(script.commands[0], dialogue.mid(0, qMin(int(c.step), 4)));
+        }
         EXPECT_EQ(sender.Winsock1->state(), QAbstractSocket::UnconnectedState);
         EXPECT_LE(replyBufferPeak, alerts::SmtpSender::MaxReplyBytes);
         EXPECT_EQ(sender.ReplyBufferBytes(), 0);
         EXPECT_LT(script.endlessBytes, Smtp::EndlessLimit);
 
         // The next update sends it again, and that is the last time.
+        sender.RemotePort = port;
         messages().shown.clear();
         EXPECT_EQ(alerts::Process_Email_Alerts(options), "EMail Alert Processed");
         EXPECT_EQ(alerts::Process_Email_Alerts(options), "");
