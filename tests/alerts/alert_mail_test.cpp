@@ -468,68 +468,64 @@ const QString TooLong =
 // buffer bounded; the next update sends the message once more. A reply before the step's
 // command (the stray "250" after "354") is never taken for the step's reply.
 TEST_F(SmtpDialogue, FailuresShowTheStepAndTheReplyAndKeepTheAlertDue) {
+    const QStringList atGreeting;
     const QStringList toHelo = {"Connecting...."};
     const QStringList toMail = {"Connecting....", "Connected", "Sending Message"};
+    using Script = QMap<Smtp::Step, Smtp::Answer>;
     struct Case {
         const char *name;
-        Smtp::Step step; // the step whose answer the first connection changes
-        Smtp::Answer answer;
+        Smtp::Step step; // the step that fails
+        Script script;   // the first connection's answers that differ from the usual
         QString box;
         QStringList panel;        // before "Problem Sending Email...."
         int received;             // times the message reached the server over the two updates
         bool unreachable = false; // the first update finds no server on the port
     } cases[] = {
-        {"greeting refused",
-         Smtp::Greeting,
-         Smtp::reply({"554 5.7.1 No mail from you here, go away\r\n"}),
+        {"greeting refused", Smtp::Greeting,
+         Script{{Smtp::Greeting, Smtp::reply({"554 5.7.1 No mail from you here, go away\r\n"})}},
          "554 5.7.1 No mail from you here, go away\r\nStep: greeting, expected reply 220",
-         {},
+         atGreeting, 1},
+        {"greeting silent", Smtp::Greeting, Script{{Smtp::Greeting, Smtp::silent()}},
+         "No reply from the mail server in time.\r\nStep: greeting, expected reply 220", atGreeting,
          1},
-        {"greeting silent",
-         Smtp::Greeting,
-         Smtp::silent(),
-         "No reply from the mail server in time.\r\nStep: greeting, expected reply 220",
-         {},
+        {"connection refused", Smtp::Greeting, Script{},
+         "Could not reach the mail server: Connection refused\r\n"
+         "Step: greeting, expected reply 220",
+         atGreeting, 1, true},
+        {"closed at once", Smtp::Greeting, Script{{Smtp::Greeting, Smtp::hangUp()}},
+         "The mail server closed the connection.\r\nStep: greeting, expected reply 220", atGreeting,
          1},
-        {"connection refused",
-         Smtp::Greeting,
-         Smtp::silent(),
-         "Could not reach the mail server: Connection refused\r\nStep: greeting, expected reply "
-         "220",
-         {},
-         1,
-         true},
-        {"closed at once",
-         Smtp::Greeting,
-         Smtp::hangUp(),
-         "The mail server closed the connection.\r\nStep: greeting, expected reply 220",
-         {},
-         1},
-        {"greeting without line end",
-         Smtp::Greeting,
-         Smtp::endless("220 ", "x"),
-         TooLong + "\r\nStep: greeting, expected reply 220",
-         {},
-         1},
-        {"HELO refused", Smtp::Hello, Smtp::reply({"501 5.5.4 Syntax: HELO hostname\r\n"}),
+        {"greeting without line end", Smtp::Greeting,
+         Script{{Smtp::Greeting, Smtp::endless("220 ", "x")}},
+         TooLong + "\r\nStep: greeting, expected reply 220", atGreeting, 1},
+        {"HELO refused", Smtp::Hello,
+         Script{{Smtp::Hello, Smtp::reply({"501 5.5.4 Syntax: HELO hostname\r\n"})}},
          "501 5.5.4 Syntax: HELO hostname\r\nStep: HELO, expected reply 250", toHelo, 1},
-        {"endless HELO reply", Smtp::Hello, Smtp::endless("250-scripted\r\n", "250-PIPELINING\r\n"),
+        {"endless HELO reply", Smtp::Hello,
+         Script{{Smtp::Hello, Smtp::endless("250-scripted\r\n", "250-PIPELINING\r\n")}},
          TooLong + "\r\nStep: HELO, expected reply 250", toHelo, 1},
-        {"MAIL FROM refused", Smtp::MailFrom, Smtp::reply({"550 5.7.1 Sender rejected\r\n"}),
+        {"MAIL FROM refused", Smtp::MailFrom,
+         Script{{Smtp::MailFrom, Smtp::reply({"550 5.7.1 Sender rejected\r\n"})}},
          "550 5.7.1 Sender rejected\r\nStep: MAIL FROM, expected reply 250", toMail, 1},
         {"RCPT TO refused", Smtp::RcptTo,
-         Smtp::reply({"550-5.1.1 No such user\r\n", "550 5.1.1 Bye\r\n"}),
+         Script{{Smtp::RcptTo, Smtp::reply({"550-5.1.1 No such user\r\n", "550 5.1.1 Bye\r\n"})}},
          "550-5.1.1 No such user\r\nStep: RCPT TO, expected reply 250", toMail, 1},
-        {"DATA refused", Smtp::Data, Smtp::reply({"554 5.5.1 No valid recipients\r\n"}),
+        {"DATA refused", Smtp::Data,
+         Script{{Smtp::Data, Smtp::reply({"554 5.5.1 No valid recipients\r\n"})}},
          "554 5.5.1 No valid recipients\r\nStep: DATA, expected reply 354", toMail, 1},
-        {"message refused", Smtp::EndOfMessage, Smtp::reply({"554 5.7.1 Message refused\r\n"}),
+        {"message refused", Smtp::EndOfMessage,
+         Script{{Smtp::EndOfMessage, Smtp::reply({"554 5.7.1 Message refused\r\n"})}},
          "554 5.7.1 Message refused\r\nStep: end of message, expected reply 250", toMail, 2},
-        {"stray 250 before the message", Smtp::Data, Smtp::reply({"354 go ahead\r\n250 stray\r\n"}),
-         "", toMail, 2},
+        // A "250" before the message is no answer to its final ".".
+        {"stray 250 before the message", Smtp::EndOfMessage,
+         Script{{Smtp::Data, Smtp::reply({"354 go ahead\r\n250 stray\r\n"})},
+                {Smtp::EndOfMessage, Smtp::reply({"554 5.7.1 Message refused\r\n"})}},
+         "554 5.7.1 Message refused\r\nStep: end of message, expected reply 250", toMail, 2},
         {"endless reply to the message", Smtp::EndOfMessage,
-         Smtp::endless("", "250-still thinking\r\n"),
+         Script{{Smtp::EndOfMessage, Smtp::endless("", "250-still thinking\r\n")}},
          TooLong + "\r\nStep: end of message, expected reply 250", toMail, 2},
-        {"hung up after the message", Smtp::EndOfMessage, Smtp::hangUp(),
+        {"hung up after the message", Smtp::EndOfMessage,
+         Script{{Smtp::EndOfMessage, Smtp::hangUp()}},
          "The mail server closed the connection.\r\nStep: end of message, expected reply 250",
          toMail, 2},
     };
@@ -539,13 +535,7 @@ TEST_F(SmtpDialogue, FailuresShowTheStepAndTheReplyAndKeepTheAlertDue) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Smtp script;
-        if (!c.unreachable) script.script[0][c.step] = c.answer;
-        QString box = c.box;
-        if (QString(c.name).startsWith("stray")) {
-            // After the stray "250" the server refuses the message itself.
-            script.script[0][Smtp::EndOfMessage] = Smtp::reply({"554 5.7.1 Message refused\r\n"});
-            box = "554 5.7.1 Message refused\r\nStep: end of message, expected reply 250";
-        }
+        if (!c.unreachable) script.script[0] = c.script;
         const quint16 port = script.start();
         ASSERT_NE(port, 0);
         sender.RemotePort = c.unreachable ? testing_support::closedPort() : port;
@@ -557,7 +547,7 @@ TEST_F(SmtpDialogue, FailuresShowTheStepAndTheReplyAndKeepTheAlertDue) {
         EXPECT_EQ(alerts::Process_Email_Alerts(options), "Error Sending EMail Alert!");
         EXPECT_FALSE(p.vars.AlertSent);
         ASSERT_EQ(messages().shown.size(), 1);
-        EXPECT_EQ(messages().shown[0].prompt, box);
+        EXPECT_EQ(messages().shown[0].prompt, c.box);
         EXPECT_EQ(messages().shown[0].buttons, platform::mb::Critical);
         EXPECT_EQ(messages().shown[0].title, "Nubicast E-Mail Alert");
         EXPECT_EQ(panel1, c.panel + QStringList{Problem});
