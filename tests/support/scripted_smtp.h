@@ -2,7 +2,6 @@
 // each step of each connection as its script says, and keeps the commands and messages.
 #pragma once
 
-#include <QHash>
 #include <QMap>
 #include <QStringList>
 #include <QTcpServer>
