@@ -158,8 +158,15 @@ QString Process_Email_Alerts(const AlertMailOptions &options, const AlertMailer 
             if (row < 0 || row >= core::SiteGrid::Rows) throw vb::Error(vb::Error::SubscriptRange);
             rows << row;
         }
+        // "Once Only" sends no message twice: a row the server accepted in a run that a
+        // failure cut short is not sent again.
+        const bool onceOnly = options.Cycle == 0;
         bool sent = false;
         for (int row : rows) {
+            if (onceOnly && p.vars.AlertRowsSent[row]) {
+                sent = true;
+                continue;
+            }
             const QString body = Alert_Body(options, row);
             if (body.isEmpty()) continue;
             AlertMessage message;
@@ -171,10 +178,12 @@ QString Process_Email_Alerts(const AlertMailOptions &options, const AlertMailer 
             message.EmailSubject = alert_text::Subject;
             message.EmailBodyOfMessage = body;
             if (!mailer(message)) return alert_text::Error;
+            if (onceOnly) p.vars.AlertRowsSent[row] = true;
             sent = true;
         }
-        // "Once Only" is used up only when everything of this run went out.
+        // "Once Only" is used up only when every message of the alerts went out.
         if (sent) p.vars.AlertSent = true;
+        p.vars.AlertRowsSent = {};
         return alert_text::Processed;
     } catch (const vb::Error &) {
         return alert_text::Error;

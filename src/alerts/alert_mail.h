@@ -39,8 +39,9 @@ using AlertMailer = std::function<bool(const AlertMessage &)>;
 
 // Runs the alert e-mail for one update. Returns "" when the frequency rule skips this
 // update, "EMail Alert Processed" after a run, and "Error Sending EMail Alert!" when a
-// send failed or the run stopped on an error. The pacing counts as sent only after every
-// message of a run went out.
+// send failed (the run stops there) or the run stopped on an error. "Once Only" is used
+// up only once every message of the alerts went out; until then a later update sends
+// the messages the server did not take, never one it took.
 QString Process_Email_Alerts(const AlertMailOptions &options, const AlertMailer &mailer);
 // The same through the program's SMTP sender.
 QString Process_Email_Alerts(const AlertMailOptions &options);

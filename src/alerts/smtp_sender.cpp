@@ -29,6 +29,8 @@ bool lastLine(const QByteArray &line) {
 } // namespace
 
 SmtpSender::SmtpSender(QObject *parent) : QObject(parent), Winsock1(new QTcpSocket(this)) {
+    // The socket holds no more unread bytes than one whole reply may have.
+    Winsock1->setReadBufferSize(MaxReplyBytes);
     connect(Winsock1, &QTcpSocket::readyRead, this, &SmtpSender::Winsock1_DataArrival);
     connect(Winsock1, &QTcpSocket::bytesWritten, this, &SmtpSender::Winsock1_SendComplete);
 }
@@ -41,38 +43,99 @@ SmtpSender &SmtpSender::instance() {
     return *sender;
 }
 
-// Replies may come in pieces and several lines long ("250-" continues, "250 " ends); a
-// complete reply replaces the one before it.
+// Replies may come in pieces and several lines long ("250-" continues, "250 " ends). The
+// first complete reply since the last command is kept; the bytes held never exceed one
+// reply's limit.
 void SmtpSender::Winsock1_DataArrival() {
-    pending_ += Winsock1->readAll();
-    for (;;) {
-        qsizetype next = 0;
-        bool complete = false;
-        for (qsizetype end; !complete && (end = pending_.indexOf('\n', next)) >= 0;) {
-            complete = lastLine(pending_.mid(next, end - next).trimmed());
-            next = end + 1;
+    while (Winsock1->bytesAvailable() > 0) {
+        if (tooLong_) {
+            Winsock1->skip(Winsock1->bytesAvailable());
+            return;
         }
-        if (!complete) return;
-        ServerReply = QString::fromLatin1(pending_.left(next));
-        pending_.remove(0, next);
+        const qint64 room = MaxReplyBytes - pending_.size();
+        pending_ += Winsock1->read(qMin(room, Winsock1->bytesAvailable()));
+        scanReplies();
     }
+}
+
+// Looks for line ends only in the bytes not yet looked at.
+void SmtpSender::scanReplies() {
+    while (!tooLong_) {
+        const qsizetype end = pending_.indexOf('\n', scanned_);
+        if (end < 0) {
+            scanned_ = pending_.size();
+            if (scanned_ - lineStart_ > MaxReplyLineBytes || pending_.size() >= MaxReplyBytes)
+                replyTooLong();
+            return;
+        }
+        if (end - lineStart_ > MaxReplyLineBytes) return replyTooLong();
+        scanned_ = end + 1;
+        if (!lastLine(pending_.mid(lineStart_, end - lineStart_).trimmed())) {
+            lineStart_ = scanned_;
+            continue;
+        }
+        if (ServerReply.isEmpty()) ServerReply = QString::fromLatin1(pending_.left(scanned_));
+        pending_.remove(0, scanned_);
+        scanned_ = lineStart_ = 0;
+    }
+}
+
+void SmtpSender::replyTooLong() {
+    tooLong_ = true;
+    pending_.clear();
+    scanned_ = lineStart_ = 0;
+}
+
+// What arrived before a command is no reply to it.
+void SmtpSender::clearReplies() {
+    ServerReply.clear();
+    pending_.clear();
+    scanned_ = lineStart_ = 0;
+    tooLong_ = false;
+    if (Winsock1->bytesAvailable() > 0) Winsock1->skip(Winsock1->bytesAvailable());
 }
 
 void SmtpSender::Winsock1_SendComplete() {
     if (Winsock1->bytesToWrite() == 0) SendDone = -1;
 }
 
-bool SmtpSender::Wait_Smtp_Reply(const QString &code) {
-    const bool arrived = Wait_On_Socket(
-        Winsock1, [&] { return !ServerReply.isEmpty() && vb::Left(ServerReply, 3) == code; },
-        ReplyTimeoutMs);
-    if (arrived) {
+// Until a complete reply, a reply past the limits, the time-out or the connection's end.
+void SmtpSender::awaitReply() {
+    const bool ended = Wait_On_Socket(
+        Winsock1, [&] { return !ServerReply.isEmpty() || tooLong_; }, ReplyTimeoutMs);
+    // A reply that came just before the server hung up is still read.
+    if (!ended && Winsock1->bytesAvailable() > 0) Winsock1_DataArrival();
+}
+
+QString SmtpSender::failureText(const QString &code, const QString &step) const {
+    QString what;
+    if (!ServerReply.isEmpty()) {
+        what = vb::Left(ServerReply.section('\n', 0, 0).trimmed(), 200);
+    } else if (tooLong_) {
+        what = QString("The mail server's reply is too long (more than %1 bytes, or a line of "
+                       "more than %2).")
+                   .arg(MaxReplyBytes)
+                   .arg(MaxReplyLineBytes);
+    } else if (Winsock1->state() != QAbstractSocket::UnconnectedState) {
+        what = "No reply from the mail server in time.";
+    } else if (Winsock1->error() == QAbstractSocket::RemoteHostClosedError) {
+        what = "The mail server closed the connection.";
+    } else {
+        what = "Could not reach the mail server: " + Winsock1->errorString();
+    }
+    return what + "\r\nStep: " + step + ", expected reply " + code;
+}
+
+bool SmtpSender::Wait_Smtp_Reply(const QString &code, const QString &step) {
+    awaitReply();
+    if (!ServerReply.isEmpty() && vb::Left(ServerReply, 3) == code) {
         ServerReply.clear();
         return true;
     }
+    const QString text = failureText(code, step);
     Winsock1->abort();
-    platform::MsgBox(vb::Left(ServerReply, 30), platform::mb::Critical, smtp_text::BoxTitle);
-    ServerReply.clear();
+    platform::MsgBox(text, platform::mb::Critical, smtp_text::BoxTitle);
+    clearReplies();
     return false;
 }
 
@@ -83,6 +146,12 @@ bool SmtpSender::Wait_Send_Complete() {
 
 void SmtpSender::send(const QByteArray &bytes) {
     Winsock1->write(bytes);
+}
+
+// A command's reply is the first one after it.
+void SmtpSender::command(const QByteArray &line) {
+    clearReplies();
+    send(line);
 }
 
 bool SmtpSender::fail() {
@@ -159,34 +228,37 @@ bool SmtpSender::SendEmail(const QString &MailServerName, const QString &FromNam
     header += "To: " + Header_Value(ToName).toUtf8() + CrLf;
     header += "Subject: Weather Alert!" + CrLf;
     // 3. Connect.
-    ServerReply.clear();
-    pending_.clear();
+    clearReplies();
     Winsock1->connectToHost(MailServerName, RemotePort);
     // 4. The dialogue.
-    if (!Wait_Smtp_Reply("220")) return fail();
+    if (!Wait_Smtp_Reply("220", "greeting")) return fail();
     status(smtp_text::Connecting);
-    send("HELO Nubicast" + CrLf);
-    if (!Wait_Smtp_Reply("250")) return fail();
+    command("HELO Nubicast" + CrLf);
+    if (!Wait_Smtp_Reply("250", "HELO")) return fail();
     status(smtp_text::Connected);
-    send(mailFrom);
+    command(mailFrom);
     status(smtp_text::Sending);
-    if (!Wait_Smtp_Reply("250")) return fail();
-    send(rcptTo);
-    if (!Wait_Smtp_Reply("250")) return fail();
-    send("data" + CrLf);
-    if (!Wait_Smtp_Reply("354")) return fail();
+    if (!Wait_Smtp_Reply("250", "MAIL FROM")) return fail();
+    command(rcptTo);
+    if (!Wait_Smtp_Reply("250", "RCPT TO")) return fail();
+    command("data" + CrLf);
+    if (!Wait_Smtp_Reply("354", "DATA")) return fail();
     SendDone = 0;
     send(header + CrLf);
     if (!Wait_Send_Complete()) return fail();
     SendDone = 0;
     send(Data_Lines(EmailBodyOfMessage) + CrLf + CrLf);
     if (!Wait_Send_Complete()) return fail();
-    send("." + CrLf);
-    if (!Wait_Smtp_Reply("250")) return fail();
+    command("." + CrLf);
+    if (!Wait_Smtp_Reply("250", "end of message")) return fail();
+    // 5. The message is sent: the server's answer to QUIT changes nothing.
     status(smtp_text::Disconnecting);
-    send("QUIT" + CrLf);
-    if (!Wait_Smtp_Reply("221")) return fail();
+    if (Winsock1->state() == QAbstractSocket::ConnectedState) {
+        command("QUIT" + CrLf);
+        awaitReply();
+    }
     Winsock1->abort();
+    clearReplies();
     status(smtp_text::Ready);
     return true;
 }

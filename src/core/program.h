@@ -55,9 +55,12 @@ struct ProgramVars {
     // The main window's close has been requested (set by its close handler).
     int16_t NoCancel = 0;
     // The alert e-mail's pacing: an alert went out under "Once Only"; update passes
-    // counted under "Every X Cycles". Saving the options or choosing a cycle resets both.
+    // counted under "Every X Cycles"; the rows whose message the server accepted in a
+    // "Once Only" run that a failure cut short. Saving the options or choosing a cycle
+    // resets all three.
     bool AlertSent = false;
     int16_t AlertCycleCount = 0;
+    std::array<bool, 10> AlertRowsSent{};
     // New mail announced (-1) and its sound still to play (-1): raised by the mail check,
     // shown and cleared by the mini window's alert cycle.
     int16_t NewMail = 0;

@@ -136,6 +136,7 @@ void Form2::Option7_Click(int Index) {
     // 1. The pacing starts again.
     vars.AlertSent = false;
     vars.AlertCycleCount = 0;
+    vars.AlertRowsSent = {};
     // 2. X only for "Every    X     Cycles".
     Text9->setVisible(Index == 2);
 }

@@ -49,6 +49,7 @@ void Form2::Save_Options(bool refresh) {
     // 1. The alert e-mail's pacing starts again.
     vars.AlertSent = false;
     vars.AlertCycleCount = 0;
+    vars.AlertRowsSent = {};
     // 2. Hide.
     Command1[4]->setEnabled(true);
     hide();

@@ -7,6 +7,7 @@
 #include "mail_servers.h"
 #include "platform/colours.h"
 #include "platform/message_service.h"
+#include "scripted_smtp.h"
 #include "test_env.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@ using alerts::AlertMailOptions;
 using alerts::AlertMessage;
 using core::Program;
 using testing_support::FixtureServer;
+using Smtp = testing_support::ScriptedSmtpServer;
 
 namespace {
 
@@ -307,67 +309,11 @@ TEST_F(AlertMail, RunLeavesTheSelectionAndTheAlertSwitchesAlone) {
 
 namespace {
 
-// A server that plays a script: a greeting (none: silent), a HELO reply in separate
-// pieces, 250 for the envelope, 354 for data and 221 for QUIT. It keeps the commands.
-class ScriptedSmtp : public QObject {
-  public:
-    QByteArray greeting = "220 scripted ESMTP\r\n";
-    QList<QByteArray> helloReply = {"250-scripted greets Nubicast\r\n", "250-SIZE 1000\r\n",
-                                    "250 HELP\r\n"};
-    QStringList commands;
-    QByteArray data;
-
-    quint16 start() {
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *s = server_.nextPendingConnection();
-            connect(s, &QTcpSocket::readyRead, this, [this, s] { onLines(s); });
-            if (!greeting.isEmpty()) s->write(greeting);
-        });
-        return server_.listen(QHostAddress::LocalHost, 0) ? server_.serverPort() : 0;
-    }
-
-  private:
-    void onLines(QTcpSocket *s) {
-        buffer_ += s->readAll();
-        for (qsizetype end; (end = buffer_.indexOf("\r\n")) >= 0;) {
-            const QByteArray line = buffer_.left(end);
-            buffer_.remove(0, end + 2);
-            if (inData_) {
-                if (line == ".") {
-                    inData_ = false;
-                    s->write("250 OK queued\r\n");
-                } else {
-                    data += line + "\r\n";
-                }
-                continue;
-            }
-            commands << QString::fromLatin1(line);
-            const QByteArray verb = line.left(4).toUpper();
-            if (verb == "HELO") {
-                // Each piece of the reply goes out on its own, a moment apart.
-                for (int i = 0; i < helloReply.size(); ++i)
-                    QTimer::singleShot(20 * i, s, [s, piece = helloReply[i]] { s->write(piece); });
-            } else if (verb == "MAIL" || verb == "RCPT") {
-                s->write("250 OK\r\n");
-            } else if (verb == "DATA") {
-                inData_ = true;
-                s->write("354 go ahead\r\n");
-            } else if (verb == "QUIT") {
-                s->write("221 bye\r\n");
-                s->disconnectFromHost();
-            }
-        }
-    }
-
-    QTcpServer server_;
-    QByteArray buffer_;
-    bool inData_ = false;
-};
-
 struct SmtpDialogue : AlertMail {
     alerts::SmtpSender &sender = alerts::SmtpSender::instance();
     QStringList panel1;
-    QObject listening; // ends the status recording with the test
+    qsizetype replyBufferPeak = 0; // the most reply bytes the sender held after an arrival
+    QObject listening;             // ends the recordings with the test
     void SetUp() override {
         AlertMail::SetUp();
         sender.ReplyTimeoutMs = 400;
@@ -376,6 +322,9 @@ struct SmtpDialogue : AlertMail {
                          [this](int index, const QString &text) {
                              if (index == 1) panel1 << text;
                          });
+        QObject::connect(sender.Winsock1, &QTcpSocket::readyRead, &listening, [this] {
+            replyBufferPeak = qMax(replyBufferPeak, sender.ReplyBufferBytes());
+        });
     }
     void TearDown() override {
         sender.RemotePort = 25;
@@ -476,7 +425,10 @@ TEST_F(SmtpDialogue, RealServerReceivesOneMessagePerAlertedPlaceIntact) {
 }
 
 TEST_F(SmtpDialogue, MultiLineRepliesAreTakenWholeAndAddressesBracketed) {
-    ScriptedSmtp script;
+    Smtp script;
+    // The HELO reply comes in separate pieces, a moment apart.
+    script.answers[Smtp::Hello] =
+        Smtp::reply({"250-scripted greets Nubicast\r\n", "250-SIZE 1000\r\n", "250 HELP\r\n"});
     const quint16 port = script.start();
     ASSERT_NE(port, 0);
     sender.RemotePort = port;
@@ -484,9 +436,11 @@ TEST_F(SmtpDialogue, MultiLineRepliesAreTakenWholeAndAddressesBracketed) {
     options.Cycle = 0;
     options.RowCount = 1;
     EXPECT_EQ(alerts::Process_Email_Alerts(options), "EMail Alert Processed");
-    EXPECT_EQ(script.commands, QStringList({"HELO Nubicast", "MAIL FROM:<wx@127.0.0.1>",
-                                            "RCPT TO:<me@localhost>", "data", "QUIT"}));
-    EXPECT_TRUE(script.data.endsWith(AustinBlock.toLatin1() + "\r\n\r\n\r\n"));
+    ASSERT_EQ(script.commands.size(), 1);
+    EXPECT_EQ(script.commands[0], QStringList({"HELO Nubicast", "MAIL FROM:<wx@127.0.0.1>",
+                                               "RCPT TO:<me@localhost>", "data", "QUIT"}));
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages[0].data.endsWith(AustinBlock.toLatin1() + "\r\n\r\n\r\n"));
     EXPECT_EQ(panel1, Stages);
     EXPECT_TRUE(messages().shown.isEmpty());
     EXPECT_TRUE(p.vars.AlertSent);
@@ -495,10 +449,16 @@ TEST_F(SmtpDialogue, MultiLineRepliesAreTakenWholeAndAddressesBracketed) {
     sender.Winsock1->connectToHost(QHostAddress::LocalHost, port);
     ASSERT_TRUE(sender.Winsock1->waitForConnected(5000));
     panel1.clear();
-    const int before = int(script.commands.size());
+    auto allCommands = [&script] {
+        QStringList all;
+        for (const QStringList &session : script.commands)
+            all += session;
+        return all;
+    };
+    const QStringList before = allCommands();
     EXPECT_FALSE(sender.SendEmail("127.0.0.1", "", "wx@127.0.0.1", "me", "me@localhost", "", "x"));
     EXPECT_TRUE(panel1.isEmpty());
-    EXPECT_EQ(script.commands.size(), before);
+    EXPECT_EQ(allCommands(), before);
     sender.Winsock1->abort();
 }
 
@@ -523,38 +483,211 @@ TEST(SmtpDataLines, LongLinesAreBrokenWithinTheLimit) {
     EXPECT_TRUE(QString::fromUtf8(lines.last()).toUtf8() == lines.last()); // whole characters
 }
 
-TEST_F(SmtpDialogue, FailuresShowTheReplyAndKeepTheAlertDue) {
+namespace {
+
+const QString Problem = "Problem Sending Email....";
+const QString TooLong =
+    "The mail server's reply is too long (more than 65536 bytes, or a line of more than 4096).";
+
+} // namespace
+
+// A failure at any step shows what failed, keeps "Once Only" due and leaves the reply
+// buffer bounded; the next update sends the message once more. A reply before the step's
+// command (the stray "250" after "354") is never taken for the step's reply.
+TEST_F(SmtpDialogue, FailuresShowTheStepAndTheReplyAndKeepTheAlertDue) {
+    const QStringList atGreeting;
+    const QStringList toHelo = {"Connecting...."};
+    const QStringList toMail = {"Connecting....", "Connected", "Sending Message"};
+    using Script = QMap<Smtp::Step, Smtp::Answer>;
     struct Case {
         const char *name;
-        QByteArray greeting; // empty: silent
-        bool refused;
-        const char *box;
+        Smtp::Step step; // the step that fails
+        Script script;   // the first connection's answers that differ from the usual
+        QString box;
+        QStringList panel;        // before "Problem Sending Email...."
+        int received;             // times the message reached the server over the two updates
+        bool unreachable = false; // the first update finds no server on the port
     } cases[] = {
-        {"refusal", "554 5.7.1 No mail from you here, go away\r\n", false,
-         "554 5.7.1 No mail from you her"},
-        {"silent", "", false, ""},
-        {"refused", "", true, ""},
+        {"greeting refused", Smtp::Greeting,
+         Script{{Smtp::Greeting, Smtp::reply({"554 5.7.1 No mail from you here, go away\r\n"})}},
+         "554 5.7.1 No mail from you here, go away\r\nStep: greeting, expected reply 220",
+         atGreeting, 1},
+        {"greeting silent", Smtp::Greeting, Script{{Smtp::Greeting, Smtp::silent()}},
+         "No reply from the mail server in time.\r\nStep: greeting, expected reply 220", atGreeting,
+         1},
+        {"connection refused", Smtp::Greeting, Script{},
+         "Could not reach the mail server: Connection refused\r\n"
+         "Step: greeting, expected reply 220",
+         atGreeting, 1, true},
+        {"closed at once", Smtp::Greeting, Script{{Smtp::Greeting, Smtp::hangUp()}},
+         "The mail server closed the connection.\r\nStep: greeting, expected reply 220", atGreeting,
+         1},
+        {"greeting without line end", Smtp::Greeting,
+         Script{{Smtp::Greeting, Smtp::endless("220 ", "x")}},
+         TooLong + "\r\nStep: greeting, expected reply 220", atGreeting, 1},
+        {"HELO refused", Smtp::Hello,
+         Script{{Smtp::Hello, Smtp::reply({"501 5.5.4 Syntax: HELO hostname\r\n"})}},
+         "501 5.5.4 Syntax: HELO hostname\r\nStep: HELO, expected reply 250", toHelo, 1},
+        {"endless HELO reply", Smtp::Hello,
+         Script{{Smtp::Hello, Smtp::endless("250-scripted\r\n", "250-PIPELINING\r\n")}},
+         TooLong + "\r\nStep: HELO, expected reply 250", toHelo, 1},
+        {"MAIL FROM refused", Smtp::MailFrom,
+         Script{{Smtp::MailFrom, Smtp::reply({"550 5.7.1 Sender rejected\r\n"})}},
+         "550 5.7.1 Sender rejected\r\nStep: MAIL FROM, expected reply 250", toMail, 1},
+        {"RCPT TO refused", Smtp::RcptTo,
+         Script{{Smtp::RcptTo, Smtp::reply({"550-5.1.1 No such user\r\n", "550 5.1.1 Bye\r\n"})}},
+         "550-5.1.1 No such user\r\nStep: RCPT TO, expected reply 250", toMail, 1},
+        {"DATA refused", Smtp::Data,
+         Script{{Smtp::Data, Smtp::reply({"554 5.5.1 No valid recipients\r\n"})}},
+         "554 5.5.1 No valid recipients\r\nStep: DATA, expected reply 354", toMail, 1},
+        {"message refused", Smtp::EndOfMessage,
+         Script{{Smtp::EndOfMessage, Smtp::reply({"554 5.7.1 Message refused\r\n"})}},
+         "554 5.7.1 Message refused\r\nStep: end of message, expected reply 250", toMail, 2},
+        // A "250" before the message is no answer to its final ".".
+        {"stray 250 before the message", Smtp::EndOfMessage,
+         Script{{Smtp::Data, Smtp::reply({"354 go ahead\r\n250 stray\r\n"})},
+                {Smtp::EndOfMessage, Smtp::reply({"554 5.7.1 Message refused\r\n"})}},
+         "554 5.7.1 Message refused\r\nStep: end of message, expected reply 250", toMail, 2},
+        {"endless reply to the message", Smtp::EndOfMessage,
+         Script{{Smtp::EndOfMessage, Smtp::endless("", "250-still thinking\r\n")}},
+         TooLong + "\r\nStep: end of message, expected reply 250", toMail, 2},
+        {"hung up after the message", Smtp::EndOfMessage,
+         Script{{Smtp::EndOfMessage, Smtp::hangUp()}},
+         "The mail server closed the connection.\r\nStep: end of message, expected reply 250",
+         toMail, 2},
     };
     options.Cycle = 0;
     options.HostName = "127.0.0.1";
+    options.RowCount = 1;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedSmtp script;
-        script.greeting = c.greeting;
+        Smtp script;
+        if (!c.unreachable) script.script[0] = c.script;
         const quint16 port = script.start();
-        sender.RemotePort = c.refused ? testing_support::closedPort() : port;
+        ASSERT_NE(port, 0);
+        sender.RemotePort = c.unreachable ? testing_support::closedPort() : port;
+        p.vars.AlertSent = false;
         messages().shown.clear();
-        p.status.setPanel(1, "");
         panel1.clear();
+        replyBufferPeak = 0;
+
         EXPECT_EQ(alerts::Process_Email_Alerts(options), "Error Sending EMail Alert!");
         EXPECT_FALSE(p.vars.AlertSent);
-        ASSERT_EQ(messages().shown.size(), 1); // one box: the run stops at the first failure
+        ASSERT_EQ(messages().shown.size(), 1);
         EXPECT_EQ(messages().shown[0].prompt, c.box);
         EXPECT_EQ(messages().shown[0].buttons, platform::mb::Critical);
         EXPECT_EQ(messages().shown[0].title, "Nubicast E-Mail Alert");
-        EXPECT_EQ(panel1, QStringList({"Problem Sending Email...."}));
-        EXPECT_EQ(p.status.panel(1), "Problem Sending Email....");
-        EXPECT_TRUE(script.commands.isEmpty());
+        EXPECT_EQ(panel1, c.panel + QStringList{Problem});
+        EXPECT_EQ(p.status.panel(1), Problem);
+        // The commands up to the failed step, and no QUIT after it.
+        const QStringList dialogue = {"HELO Nubicast", "MAIL FROM:<wx@127.0.0.1>",
+                                      "RCPT TO:<me@localhost>", "data"};
+        if (!c.unreachable) {
+            ASSERT_FALSE(script.commands.isEmpty());
+            EXPECT_EQ(script.commands[0], dialogue.mid(0, qMin(int(c.step), 4)));
+        }
         EXPECT_EQ(sender.Winsock1->state(), QAbstractSocket::UnconnectedState);
+        EXPECT_LE(replyBufferPeak, alerts::SmtpSender::MaxReplyBytes);
+        EXPECT_EQ(sender.ReplyBufferBytes(), 0);
+        EXPECT_LT(script.endlessBytes, Smtp::EndlessLimit);
+
+        // The next update sends it again, and that is the last time.
+        sender.RemotePort = port;
+        messages().shown.clear();
+        EXPECT_EQ(alerts::Process_Email_Alerts(options), "EMail Alert Processed");
+        EXPECT_EQ(alerts::Process_Email_Alerts(options), "");
+        EXPECT_TRUE(messages().shown.isEmpty());
+        EXPECT_EQ(script.received("AUSTIN"), c.received);
+        EXPECT_EQ(script.accepted("AUSTIN"), 1);
     }
+}
+
+// Once the server took the message after its final ".", the message is sent, whatever
+// happens at QUIT: no box, and "Once Only" does not send it again.
+TEST_F(SmtpDialogue, MessageTakenIsSentWhateverHappensAtQuit) {
+    struct Case {
+        const char *name;
+        Smtp::Step step;
+        Smtp::Answer answer;
+    } cases[] = {
+        {"hung up after taking it", Smtp::EndOfMessage, Smtp::hangUp({"250 2.0.0 Ok: queued\r\n"})},
+        {"hung up at QUIT", Smtp::Quit, Smtp::hangUp()},
+        {"silent at QUIT", Smtp::Quit, Smtp::silent()},
+        {"QUIT refused", Smtp::Quit, Smtp::reply({"500 5.5.2 What?\r\n"})},
+        {"endless reply to QUIT", Smtp::Quit, Smtp::endless("", "221-bye\r\n")},
+    };
+    options.Cycle = 0;
+    options.HostName = "127.0.0.1";
+    options.RowCount = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Smtp script;
+        script.script[0][c.step] = c.answer;
+        sender.RemotePort = script.start();
+        ASSERT_NE(sender.RemotePort, 0);
+        p.vars.AlertSent = false;
+        messages().shown.clear();
+        panel1.clear();
+        EXPECT_EQ(alerts::Process_Email_Alerts(options), "EMail Alert Processed");
+        EXPECT_EQ(alerts::Process_Email_Alerts(options), "");
+        EXPECT_TRUE(p.vars.AlertSent);
+        EXPECT_TRUE(messages().shown.isEmpty());
+        EXPECT_EQ(panel1, Stages);
+        EXPECT_EQ(sender.Winsock1->state(), QAbstractSocket::UnconnectedState);
+        EXPECT_EQ(script.received("AUSTIN"), 1);
+        EXPECT_EQ(script.accepted("AUSTIN"), 1);
+    }
+}
+
+// "All Cities" with the second of three messages refused: the run reports the failure and
+// stops; the next update sends the second and the third, never the first again.
+TEST_F(SmtpDialogue, AllCitiesResendsOnlyTheMessagesNotTaken) {
+    struct Case {
+        const char *name;
+        Smtp::Step step;
+        Smtp::Answer answer;
+        QString box;
+        int tulsaReceived;
+    } cases[] = {
+        {"recipient refused", Smtp::RcptTo, Smtp::reply({"452 4.2.2 Mailbox full\r\n"}),
+         "452 4.2.2 Mailbox full\r\nStep: RCPT TO, expected reply 250", 1},
+        {"message refused", Smtp::EndOfMessage, Smtp::reply({"554 5.7.1 Message refused\r\n"}),
+         "554 5.7.1 Message refused\r\nStep: end of message, expected reply 250", 2},
+    };
+    options.Cycle = 0;
+    options.HostName = "127.0.0.1";
+    options.SkyConditions = {"CLOUDY", "SUNNY", "THUNDERSTORM AND HEAVY RAIN"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Smtp script;
+        script.script[1][c.step] = c.answer;
+        sender.RemotePort = script.start();
+        ASSERT_NE(sender.RemotePort, 0);
+        p.vars.AlertSent = false;
+        messages().shown.clear();
+
+        EXPECT_EQ(alerts::Process_Email_Alerts(options), "Error Sending EMail Alert!");
+        ASSERT_EQ(messages().shown.size(), 1);
+        EXPECT_EQ(messages().shown[0].prompt, c.box);
+        EXPECT_EQ(p.status.panel(1), Problem);
+        EXPECT_FALSE(p.vars.AlertSent);
+        EXPECT_EQ(alerts::Process_Email_Alerts(options), "EMail Alert Processed");
+        EXPECT_TRUE(p.vars.AlertSent);
+        EXPECT_EQ(alerts::Process_Email_Alerts(options), "");
+        EXPECT_EQ(messages().shown.size(), 1);
+        EXPECT_EQ(script.commands.size(), 4); // Austin, Tulsa; Tulsa, Dallas
+        EXPECT_EQ(script.received("AUSTIN"), 1);
+        EXPECT_EQ(script.received("TULSA"), c.tulsaReceived);
+        EXPECT_EQ(script.received("DALLAS"), 1);
+        for (const char *place : {"AUSTIN", "TULSA", "DALLAS"})
+            EXPECT_EQ(script.accepted(place), 1) << place;
+    }
+    // Under "Every Cycle" every update sends every message.
+    options.Cycle = 1;
+    Smtp script;
+    sender.RemotePort = script.start();
+    alerts::Process_Email_Alerts(options);
+    alerts::Process_Email_Alerts(options);
+    EXPECT_EQ(script.accepted("AUSTIN"), 2);
+    EXPECT_EQ(script.accepted("DALLAS"), 2);
 }

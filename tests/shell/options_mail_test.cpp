@@ -175,9 +175,11 @@ TEST(AlertCycle, ChoiceRestartsPacingAndShowsX) {
         SCOPED_TRACE(option);
         vars.AlertSent = true;
         vars.AlertCycleCount = 3;
+        vars.AlertRowsSent[0] = true;
         f->Option7[option]->click();
         EXPECT_FALSE(vars.AlertSent);
         EXPECT_EQ(vars.AlertCycleCount, 0);
+        EXPECT_FALSE(vars.AlertRowsSent[0]);
         EXPECT_EQ(f->Text9->isHidden(), option != 2);
     }
 }

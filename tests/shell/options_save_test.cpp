@@ -64,6 +64,7 @@ TEST(OptionsSave, SaveAndRefreshRunsOneUpdateOnABlankGrid) {
     }
     program.vars.AlertSent = true;
     program.vars.AlertCycleCount = 4;
+    program.vars.AlertRowsSent[3] = true;
     QStringList calls;
     bool blankAtUpdate = true;
     program.hooks.ApplyMainHeight = [&] { calls << "height"; };
@@ -89,6 +90,7 @@ TEST(OptionsSave, SaveAndRefreshRunsOneUpdateOnABlankGrid) {
         EXPECT_EQ(program.grid.warning(row), platform::ButtonFace);
     EXPECT_FALSE(program.vars.AlertSent);
     EXPECT_EQ(program.vars.AlertCycleCount, 0);
+    EXPECT_FALSE(program.vars.AlertRowsSent[3]);
     EXPECT_TRUE(f->Command1[4]->isEnabled());
     EXPECT_EQ(stored("Settings", "NumberOfSites"), "-1");
 }
