@@ -197,8 +197,8 @@ DigitalWind Compose_Digital(DigitalCells &cells, const DigitalRow &row, bool cel
     QString p = pressure;
     // A pressure without a digit ("NR", "M", "N/A", ...) is not available: every cell unlit.
     const bool noPressure =
-        notAvailable(pressure) || !std::any_of(pressure.begin(), pressure.end(),
-                                               [](QChar ch) { return ch.isDigit(); });
+        notAvailable(pressure) ||
+        !std::any_of(pressure.begin(), pressure.end(), [](QChar ch) { return ch.isDigit(); });
     if (noPressure) {
         p = QStringLiteral("    ");
         cells.setPicture(17, c + glyph::Unlit);

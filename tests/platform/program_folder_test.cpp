@@ -29,8 +29,8 @@ TEST(ProgramFolder, ShippedFilesAreCopiedOnlyWhenMissing) {
     testing_support::TestEnv env;
     QTemporaryDir shipped;
     QDir().mkpath(shipped.path() + "/sounds");
-    for (const auto &[name, body] : {std::pair{"alter1.ovd", "shipped"},
-                                     std::pair{"sounds/Start.wav", "RIFF"}}) {
+    for (const auto &[name, body] :
+         {std::pair{"alter1.ovd", "shipped"}, std::pair{"sounds/Start.wav", "RIFF"}}) {
         QFile f(shipped.path() + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(body);
@@ -87,7 +87,8 @@ TEST(ProgramFolder, NewerShippedDocumentReplacesOnlyAnUntouchedCopy) {
     env.writeProgramFile("nubicast.rtf", "{\\rtf1 my notes}");
     for (const char *release : {"3", "4"}) {
         SCOPED_TRACE(release);
-        writeShipped(shipped.path(), "nubicast.rtf", QByteArray("{\\rtf1 release ") + release + "}");
+        writeShipped(shipped.path(), "nubicast.rtf",
+                     QByteArray("{\\rtf1 release ") + release + "}");
         writeShipped(shipped.path(), "alter1.ovd", QByteArray("list ") + release);
         copyFrom(shipped.path());
         EXPECT_EQ(programFile("nubicast.rtf"), "{\\rtf1 my notes}");

@@ -249,8 +249,8 @@ TEST_F(MainWindow, RefreshMenuShowsTheModeInUse) {
 
     struct Case {
         bool autoLine, manualLine, autoShown;
-    } cases[] = {{false, false, false}, {true, true, true}, {true, false, true},
-                 {false, true, false}};
+    } cases[] = {
+        {false, false, false}, {true, true, true}, {true, false, true}, {false, true, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(QString("Auto %1 Manual %2").arg(c.autoLine).arg(c.manualLine).toStdString());
         QStringList lines = QString::fromLatin1(orvaIni(2)).split("\r\n");
