@@ -284,4 +284,5 @@ TEST_F(Served, TheViewerShowsWhatTheCheckFound) {
         EXPECT_EQ(viewer->Text1->toPlainText().trimmed(), c.shown);
     }
     info::Form4::Unload();
+    messages.shown.clear();
 }

@@ -270,4 +270,5 @@ TEST_F(TextPages, StateForecastWithoutTextIsNotAvailable) {
         EXPECT_EQ(messages().shown[0].prompt, "Forecast Not Available!");
         EXPECT_EQ(info::Form4::loaded(), nullptr);
     }
+    messages().shown.clear();
 }
