@@ -6,8 +6,34 @@ BUILD="${NUBICAST_BUILD:-$ROOT/build}"
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
 
+# Started through sudo, the packages are installed as root, but the build and the program
+# run as the user who called sudo (runuser sets their HOME), so the build folder and the
+# program's settings are theirs. Run as root without sudo (as CI does), everything runs as
+# root.
+CALLER=()
+if [ "$(id -u)" = 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    CALLER=(runuser -u "$SUDO_USER" --)
+fi
+as_caller() {
+    "${CALLER[@]}" "$@"
+}
+
 RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good fonts-dejavu-core"
 TEST_PACKAGES="$RUN_PACKAGES libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-utils trayer imagemagick dovecot-core dovecot-pop3d python3-aiosmtpd"
+
+# The program's windows need a display. Without one, stop at once, before minutes of
+# installing and building end in Qt's abort. A platform that needs no display
+# (QT_QPA_PLATFORM=offscreen, vnc, ...) is the user's choice and is let through.
+require_display() {
+    case "${QT_QPA_PLATFORM:-}" in
+    "" | xcb* | wayland*) ;;
+    *) return 0 ;;
+    esac
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): run this in a graphical session, or under xvfb-run for a virtual one." >&2
+        exit 1
+    fi
+}
 
 install_packages() {
     local missing=()
@@ -22,6 +48,10 @@ install_packages() {
 }
 
 build() {
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$BUILD" -j "$(nproc)"
+    if [ -e "$BUILD" ] && ! as_caller test -w "$BUILD"; then
+        echo "The build folder $BUILD is not writable by $(as_caller id -un) (left by a run as root?): remove it or give it back to that user." >&2
+        exit 1
+    fi
+    as_caller cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    as_caller cmake --build "$BUILD" -j "$(nproc)"
 }

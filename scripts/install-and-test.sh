@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need from Debian's packages, builds everything and runs every test.
 source "$(dirname "$0")/common.sh"
+# The mail tests start Dovecot as root: the build and the tests run as root, also through sudo.
+CALLER=()
 # shellcheck disable=SC2086
 install_packages $TEST_PACKAGES
 # Tests and benchmarks on, whatever an earlier run command left in the build folder's cache.

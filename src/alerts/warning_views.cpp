@@ -6,9 +6,9 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
+#include "core/text_clean.h"
 #include "info/prompt_window.h"
 #include "info/text_viewer.h"
-#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 
@@ -47,14 +47,28 @@ void Show_State_Warnings(int row) {
         return;
     }
     const QString place = p.grid.cell(row, core::Label2);
-    info::Form4 &viewer = info::Form4::instance();
-    // 6-7. No warnings in a line, or the cleaned bulletin.
-    if (vb::InStr(page, NoWarnings) > 0) {
-        viewer.Text1->setText("No Current Warnings for " + place);
+    // 6-7. No warnings in a line (for either phrase the check takes as no warning), or the
+    // cleaned bulletin. A bulletin shorter than the trailer the cleaning cuts off is shown
+    // whole, so a warning the check found is never an empty window; a page with no text
+    // at all is not available.
+    QString text;
+    const bool none = No_Warnings_In_Effect(page);
+    if (none) {
+        text = "No Current Warnings for " + place;
     } else {
-        const QString cleaned = core::Clean_NWS_Text(page);
+        text = core::Drop_Removal_Marks(core::Clean_NWS_Text(page));
+        if (text.trimmed().isEmpty()) text = core::Drop_Removal_Marks(page);
+        if (text.trimmed().isEmpty()) {
+            notAvailable();
+            return;
+        }
+    }
+    info::Form4 &viewer = info::Form4::instance();
+    if (none) {
+        viewer.Text1->setText(text);
+    } else {
         p.status.setPanel(1, "Processing Text.... Please Wait");
-        viewer.Text1->setText(core::Drop_Removal_Marks(cleaned));
+        viewer.Text1->setText(text);
         p.status.setPanel(1, "Text Processing Complete");
     }
     // 8. Shown without waiting.

@@ -3,6 +3,7 @@
 
 #include "core/download.h"
 #include "core/program.h"
+#include "core/text_clean.h"
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
 
@@ -14,6 +15,11 @@ const QString NoWarnings = QStringLiteral("No Warnings currently in Effect");
 
 QString Warnings_Address(const QString &reportUrl) {
     return vb::Left(reportUrl, vb::InStrRev(reportUrl, "/")) + "allwarnings.html";
+}
+
+bool No_Warnings_In_Effect(const QString &page) {
+    return vb::InStr(page, "All Warnings are not currently available") > 0 ||
+           vb::InStr(page, NoWarnings) > 0;
 }
 
 bool Contains_Words(const QString &text, const QString &words) {
@@ -29,15 +35,24 @@ bool Contains_Words(const QString &text, const QString &words) {
 
 namespace {
 
+// A page with nothing but mark-up in it.
+bool withoutText(const QString &page) {
+    QString marked = page;
+    core::Clean_NWS_Text(marked);
+    return core::Drop_Removal_Marks(marked).trimmed().isEmpty();
+}
+
 void examine(core::Program &p, int row, const QString &page) {
     core::SiteGrid &grid = p.grid;
-    if (vb::InStr(vb::UCase(page), "NOT FOUND") > 0) {
+    // A missing page, a server's error page or one without text says nothing about
+    // warnings: the warnings viewer has nothing to show for it either.
+    const QString upper = vb::UCase(page);
+    if (vb::InStr(upper, "NOT FOUND") > 0 || vb::InStr(upper, "MAPPING SERVER ERROR") > 0 ||
+        withoutText(page)) {
         grid.setWarning(row, platform::ButtonFace);
         return;
     }
-    // Either phrase says that no warning is in effect.
-    if (vb::InStr(page, "All Warnings are not currently available") > 0 ||
-        vb::InStr(page, NoWarnings) > 0) {
+    if (No_Warnings_In_Effect(page)) {
         grid.setWarning(row, platform::Green);
         return;
     }

@@ -11,6 +11,9 @@ namespace alerts {
 // The phrase of a warnings page that says no warning is in effect.
 extern const QString NoWarnings;
 
+// True when a warnings page says that no warning is in effect, in either of its phrases.
+bool No_Warnings_In_Effect(const QString &page);
+
 // The warnings page beside a report page: the address up to its last "/", then
 // "allwarnings.html".
 QString Warnings_Address(const QString &reportUrl);

@@ -15,9 +15,10 @@ struct MainMenuState {
     bool AllWeat = false;  // "&All-Weather"
     bool DigWeat = false;  // "&Digital-Weather"
     bool TrayWeat = false; // "&Tray Only"
-    // Refresh mode.
+    // Refresh mode, one of the two ticked. Without a settings file the program updates
+    // only on demand, and the menu says so.
     bool Auto = false;           // "&Auto"
-    bool Manual = false;         // "&Manual"
+    bool Manual = true;          // "&Manual"
     bool TheAnimation0 = true;   // TheAnimation(0) "&Anemometer"
     bool TheAnimation1 = false;  // TheAnimation(1) "&Sun Shine"
     bool IgnoreWarnings = false; // "Ignore &Warnings"

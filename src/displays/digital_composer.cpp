@@ -5,6 +5,9 @@
 #include "observations/wind_shape.h"
 #include "platform/legacy_text.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -19,6 +22,13 @@ QString numberText(double value) {
 QChar charOfGlyph(int g) {
     static const char *const written = "0123456789+v.o%MKNSEW:- sVRBG";
     return g >= 0 && g < glyph::PerSet ? QChar(written[g]) : QChar('?');
+}
+
+// A reading the report does not have, as the parser and the refresh pass write it: the
+// display leaves its cells unlit instead of drawing letters or an invented value.
+bool notAvailable(const QString &reading) {
+    static const QStringList texts{"", "M", "MM", "N/A", "NA", "NR", "--", "---", "NOT AVBL"};
+    return texts.contains(reading.trimmed().toUpper());
 }
 
 // Blanks in front up to three characters.
@@ -173,7 +183,9 @@ DigitalWind Compose_Digital(DigitalCells &cells, const DigitalRow &row, bool cel
     draw(Fit_Humidity(row.humidity), "060708");
 
     // 6-7. Wind direction and speed, the wind animation's pace, the speed unit.
-    const DigitalWind wind = Split_Wind(row.wind);
+    // A wind that is not reported is no calm: direction and speed stay unlit.
+    DigitalWind wind = Split_Wind(row.wind);
+    if (notAvailable(row.wind)) wind = {QStringLiteral("   "), QStringLiteral("   "), QString()};
     draw(wind.DigWindDir, "252423");
     draw(wind.DigWindSpeed, "111009");
     cells.windDelay = Wind_Frame_Delay(wind.DigWindSpeed);
@@ -183,7 +195,11 @@ DigitalWind Compose_Digital(DigitalCells &cells, const DigitalRow &row, bool cel
     QString pressure = row.pressure;
     pressure.remove(' ');
     QString p = pressure;
-    if (pressure.isEmpty() || pressure == "NR") {
+    // A pressure without a digit ("NR", "M", "N/A", ...) is not available: every cell unlit.
+    const bool noPressure =
+        notAvailable(pressure) ||
+        !std::any_of(pressure.begin(), pressure.end(), [](QChar ch) { return ch.isDigit(); });
+    if (noPressure) {
         p = QStringLiteral("    ");
         cells.setPicture(17, c + glyph::Unlit);
     } else {

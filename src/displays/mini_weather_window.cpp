@@ -386,6 +386,19 @@ bool Weather::alertCycleIdle() const {
 void Weather::alertMail() {
     auto &vars = program().vars;
     if (vars.NewMail == 0) return;
+    // An acknowledgement from before this announcement (its sound not yet played) does not
+    // cut it short.
+    if (MailCycle >= 5 && vars.MailOnce == -1) MailCycle = 0;
+    // Acknowledged while it played (MailCycle past its five rounds): the announcement ends
+    // here and the mail marks the user took away stay away.
+    if (MailCycle >= 5) {
+        MailFrame = 0;
+        MailCycle = 0;
+        if (!Image1[2]->isHidden()) Image1[2]->setPicture(art::TrayArt::mailFrame(1), 1);
+        link().Option1_Click(program().vars.CurrentCity);
+        vars.NewMail = 0;
+        return;
+    }
     // 1-2. The mail pictures and the status bar's mail mark.
     Image1[2]->show();
     if (WethWind *digital = WethWind::loaded()) digital->Image1[22]->show();

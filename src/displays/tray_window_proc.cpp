@@ -95,6 +95,8 @@ void acknowledgeAll() {
         vars.WarnPending[row] = 0;
         vars.WarnSoundPending[row] = 0;
     }
+    // A resting alert cycle wakes to take the warning icon away now, not at the next update.
+    if (Weather *mini = Weather::loaded()) mini->Wake_Alert_Cycle();
 }
 
 } // namespace

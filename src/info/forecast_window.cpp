@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QUrl>
 
 namespace info {
 
@@ -240,7 +241,8 @@ bool WForcast::eventFilter(QObject *watched, QEvent *event) {
 
 QString Rise_Set_Address(const QString &zipCode) {
     return "http://" + core::hosts().TextHost +
-           "/weatherf/PLANETSF_qx01?partner=AccuWeather&zipcode=" + zipCode;
+           "/weatherf/PLANETSF_qx01?partner=AccuWeather&zipcode=" +
+           QString::fromLatin1(QUrl::toPercentEncoding(zipCode));
 }
 
 void Show_Zone_Forecast(int row, QWidget *owner) {

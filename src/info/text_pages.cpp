@@ -4,8 +4,8 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "info/text_viewer.h"
 #include "core/text_clean.h"
+#include "info/text_viewer.h"
 #include "pictures/map_catalogue.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
@@ -244,12 +244,14 @@ void Show_State_Forecast(int row) {
     core::Setup_Inet(p.Inet1);
     QString reply = p.Inet1.OpenURL(*directory + "state.html");
     const QString upper = reply.toUpper();
-    if (upper.contains("NOT FOUND") || upper.contains("MAPPING SERVER ERROR"))
+    if (p.Inet1.Failed() || upper.contains("NOT FOUND") || upper.contains("MAPPING SERVER ERROR"))
         return forecastNotAvailable();
-    const QString cleaned = core::Clean_NWS_Text(reply);
+    // A page with no forecast left after cleaning gets the message, not an empty window.
+    const QString text = core::Drop_Removal_Marks(core::Clean_NWS_Text(reply));
+    if (text.trimmed().isEmpty()) return forecastNotAvailable();
     p.status.setPanel(1, "Processing Text.... Please Wait");
     Form4 &viewer = Form4::instance();
-    viewer.Text1->setText(core::Drop_Removal_Marks(cleaned));
+    viewer.Text1->setText(text);
     p.status.setPanel(1, "Text Processing Complete");
     viewer.setCaption("Nubicast State Wide Forecast");
     viewer.show();

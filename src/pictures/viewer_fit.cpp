@@ -48,15 +48,17 @@ ViewerFit Fit_Rule(QSize picture, QSize screenTwips, double tpp) {
             f.client.setWidth(w + ViewerFit::Bar);
         }
     } else {
-        // 4. Wide and short: the bar just below the picture.
-        if (w > ViewerFit::ViewWidth && h < ViewerFit::ViewHeight) {
+        // 4. Wide and short: the bar just below the picture. A picture exactly as high as the
+        // viewport gives a window of its height, below the bar's design place.
+        if (w > ViewerFit::ViewWidth && h <= ViewerFit::ViewHeight) {
             f.heightTwips = twips(scaleHeight(h + ViewerFit::Bar) + 385);
             f.client.setHeight(h + ViewerFit::Bar);
             f.hTop = h;
             f.hMax -= ViewerFit::Bar;
         }
-        // 5. Tall and narrow: the bar just right of the picture.
-        if (h > ViewerFit::ViewHeight && w < ViewerFit::ViewWidth) {
+        // 5. Tall and narrow: the bar just right of the picture (also at exactly the
+        // viewport's width, where the design place is the window's right edge).
+        if (h > ViewerFit::ViewHeight && w <= ViewerFit::ViewWidth) {
             f.widthTwips = twips(scaleWidth(w + ViewerFit::Bar) - 50);
             f.client.setWidth(w + ViewerFit::Bar);
             f.vLeft = w;

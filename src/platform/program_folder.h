@@ -18,7 +18,9 @@ class ProgramFolder {
     static bool ensure(const QString &subFolder = QString());
     // The folder of the files shipped with the program (share/nubicast beside bin/).
     static QString shippedFolder();
-    // Copies each shipped file into the program folder when it is missing there.
+    // Copies each shipped file into the program folder when it is missing there, and over
+    // a copy that is still exactly one shipped earlier (recorded in the folder's
+    // ".shipped" list); a copy the user changed is kept.
     static void copyShippedFiles();
     // Tests point the shipped folder elsewhere.
     static void setShippedFolderForTests(const QString &folder);

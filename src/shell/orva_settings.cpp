@@ -220,6 +220,9 @@ void readMenuTicks(core::SettingsFileReader &in) {
     for (bool *tick :
          {&m.Auto, &m.Manual, &m.TheAnimation0, &m.TheAnimation1, &m.IgnoreWarnings, &m.IgnoreUV})
         readFlag(in, *tick);
+    // Exactly one refresh mode is ticked: the one the minute timer follows ("Auto" or not).
+    // A file saved with neither (or both) shows the mode in use.
+    m.Manual = !m.Auto;
 }
 
 // The animation interval, and the speed choice that goes with it.

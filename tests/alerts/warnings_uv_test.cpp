@@ -235,3 +235,54 @@ TEST_F(Served, StateWarningsShowTheCleanedPageWithThePlaceSelected) {
     core::hosts() = core::Hosts();
     info::Form4::Unload();
 }
+
+// What the check makes of a warnings page, the viewer shows: a row in the warning colour
+// gets its bulletin (also one shorter than the trailer the cleaning cuts), a green row its
+// no-warnings line, and a row whose page said nothing (empty, mark-up only, a server's
+// error page) the not-available message, never an empty window.
+TEST_F(Served, TheViewerShowsWhatTheCheckFound) {
+    auto &messages =
+        dynamic_cast<platform::ScriptedMessageService &>(platform::MessageService::instance());
+    struct Case {
+        const char *what;
+        QByteArray page;
+        uint32_t colour;
+        const char *shown; // nullptr: "Warnings Not Available!"
+    } cases[] = {
+        {"short bulletin", "<html><body>WINTER STORM WARNING FOR ANCHORAGE</body></html>",
+         platform::Red, "WINTER STORM WARNING FOR ANCHORAGE"},
+        {"not currently available", "<html>All Warnings are not currently available</html>",
+         platform::Green, "No Current Warnings for ANCHORAGE"},
+        {"no warnings", "<p>No Warnings currently in Effect</p>", platform::Green,
+         "No Current Warnings for ANCHORAGE"},
+        {"empty page", "", platform::ButtonFace, nullptr},
+        {"mark-up only", "<html><body>\r\n </body></html>", platform::ButtonFace, nullptr},
+        {"server error", "Mapping Server Error 12", platform::ButtonFace, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = QString("http://roundup.invalid/iwin/%1/").arg(&c - cases);
+        server.add(dir + "allwarnings.html", c.page);
+        place(4, dir + "hourly.html", "ANCHORAGE");
+        alerts::Clear_Warning_Cache();
+        alerts::Check_Warnings(4, 0);
+        EXPECT_EQ(p.grid.warning(4), c.colour);
+
+        info::Form4::Unload();
+        messages.shown.clear();
+        alerts::Show_State_Warnings(4);
+        info::Form4 *viewer = info::Form4::loaded();
+        if (!c.shown) {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.shown[0].prompt, "Warnings Not Available!");
+            EXPECT_TRUE(!viewer || !viewer->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(messages.shown.isEmpty());
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->Text1->toPlainText().trimmed(), c.shown);
+    }
+    info::Form4::Unload();
+    messages.shown.clear();
+}

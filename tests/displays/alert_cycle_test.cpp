@@ -7,6 +7,8 @@
 #include "platform/sound_service.h"
 #include "small_windows_fixture.h"
 
+#include <QTest>
+
 using displays::DisplayState;
 using displays::Weather;
 using testing_support::SmallWindowsTest;
@@ -182,6 +184,43 @@ TEST_F(AlertCycle, AcknowledgementEndsTheAnnouncementAtTheNextTick) {
     EXPECT_EQ(sounds().played.size(), 1);
 }
 
+// A click on the mail picture while the announcement plays takes the mail marks away for
+// good: the next ticks end the announcement without bringing them back. A later
+// announcement still plays in full.
+TEST_F(AlertCycle, AcknowledgedMailAnnouncementStaysAcknowledged) {
+    Weather &w = Weather::instance();
+    displays::WethWind &digital = displays::WethWind::instance();
+    core::StatusBarModel &status = core::Program::instance().status;
+    alerts::Announce_New_Mail();
+    for (int tick = 0; tick < 3; ++tick)
+        w.Timer2_Timer();
+    ASSERT_FALSE(w.Image1[2]->isHidden());
+    ASSERT_TRUE(status.mailPicture());
+
+    w.Image1_Click(2);
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        w.Timer2_Timer();
+        EXPECT_TRUE(w.Image1[2]->isHidden());
+        EXPECT_TRUE(digital.Image1[displays::WethWind::MailCell]->isHidden());
+        EXPECT_FALSE(status.mailPicture());
+        EXPECT_EQ(vars().NewMail, 0);
+    }
+    EXPECT_EQ(main.option1Rows, QList<int>({0}));
+    EXPECT_EQ(sounds().played.size(), 1);
+
+    main.option1Rows.clear();
+    w.Image1_Click(2); // a click with no announcement playing
+    alerts::Announce_New_Mail();
+    for (int tick = 1; tick <= 20; ++tick)
+        w.Timer2_Timer();
+    EXPECT_EQ(vars().NewMail, -1) << "a new announcement runs its whole length";
+    w.Timer2_Timer();
+    EXPECT_EQ(vars().NewMail, 0);
+    EXPECT_EQ(sounds().played.size(), 2);
+    EXPECT_FALSE(w.Image1[2]->isHidden());
+}
+
 TEST_F(AlertCycle, WarningSoundPlaysOnlyForTheSelectedRowWhileSoundIsTicked) {
     Weather &w = Weather::instance();
     main.watchCount = 3;
@@ -233,6 +272,28 @@ TEST_F(AlertCycle, WarningIconSteadyOrBlinkingUntilAcknowledged) {
     vars().WarnPending[0] = -1;
     w.Timer2_Timer();
     EXPECT_FALSE(tray().icons.contains(2));
+}
+
+// The steady warning icon lets the cycle rest; the tray's acknowledgement wakes it, so the
+// icon goes on the cycle's own next tick instead of staying until the next update.
+TEST_F(AlertCycle, TrayAcknowledgementWakesTheRestingCycle) {
+    Weather &w = Weather::instance();
+    main.watchCount = 2;
+    main.visual = true;
+    main.blink = false;
+    vars().WarnPending[1] = -1;
+    w.Wake_Alert_Cycle();
+    w.Timer2_Timer();
+    w.Timer2_Timer();
+    ASSERT_EQ(warningPicture(), 15);
+    ASSERT_FALSE(w.Timer2->running());
+
+    emit tray().doubleClicked(2);
+    EXPECT_EQ(vars().WarnPending[1], 0);
+    EXPECT_TRUE(w.Timer2->running());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !tray().icons.contains(2); }, 5000));
+    EXPECT_TRUE(tray().icons.contains(1));
+    EXPECT_FALSE(DisplayState::instance().WarnIconShown);
 }
 
 TEST_F(AlertCycle, OnlyTheSelectedRedRowFlashes) {

@@ -152,6 +152,42 @@ TEST(DigitalComposer, FilledRowWindPressureAndClock) {
     EXPECT_EQ(kept.shown(Clock), "14:35");
 }
 
+// A reading the report does not have, in the texts the parser and the refresh pass write
+// for it, leaves its field unlit, also when the place shown before had every cell lit.
+TEST(DigitalComposer, NotAvailableReadingsLeaveTheirFieldsUnlit) {
+    const char *const missing[] = {"NR", "M", "N/A", "NA", "", "NOT AVBL", "MM", "--", "---"};
+    struct Field {
+        const char *name;
+        QString DigitalRow::*reading;
+        const char *cells, *unlit;
+    } fields[] = {
+        {"temperature", &DigitalRow::temperature, Temp, "   "},
+        {"dew point", &DigitalRow::dewPoint, Dew, "   "},
+        {"humidity", &DigitalRow::humidity, Humidity, "   "},
+        {"wind", &DigitalRow::wind, "252423111009", "      "},
+        {"pressure", &DigitalRow::pressure, Pressure, "  _   "},
+    };
+    for (const Field &f : fields)
+        for (const char *text : missing) {
+            SCOPED_TRACE(std::string(f.name) + " \"" + text + "\"");
+            DigitalCells cells = compose(sampleRow());
+            ASSERT_NE(cells.shown(QLatin1String(f.cells)), QLatin1String(f.unlit));
+            DigitalRow row = sampleRow();
+            row.*f.reading = text;
+            displays::Compose_Digital(cells, row, false, "14:35", 0);
+            EXPECT_EQ(cells.shown(QLatin1String(f.cells)), QLatin1String(f.unlit));
+            for (const char *cell : {"02", "03", "08", "23", "09", "12", "17"})
+                if (!QLatin1String(f.cells).contains(QLatin1String(cell)))
+                    EXPECT_NE(cells.shown(QLatin1String(cell)), " ") << "cell " << cell;
+        }
+    // A calm wind is a reading: north at 0.
+    DigitalCells cells = compose(sampleRow());
+    DigitalRow calm = sampleRow();
+    calm.wind = "CALM";
+    displays::Compose_Digital(cells, calm, false, "14:35", 0);
+    EXPECT_EQ(cells.shown(Direction) + cells.shown(Speed), " N   0");
+}
+
 TEST(DigitalComposer, CelsiusShowsKphAndTheColourSetHolds) {
     EXPECT_EQ(compose(sampleRow(), true).shown("21"), "K");
     EXPECT_EQ(compose(sampleRow(), false).shown("21"), "M");

@@ -46,8 +46,9 @@ const Place Places[] = {
      "ANCHORAGE\tPARTLY CLOUDY\t-3\tN/A\t74\tN13\t1011R\tW/C 19   Vis 10\t5"},
     {"Hawaii - HONOLULU", "HONOLULU\tMOCLOUDY\t82\t68\t62\tNR\t30.01R\tVOG\tNA",
      "HONOLULU\tMOCLOUDY\t27\t20\t62\tNR\t1016R\tVOG\tNA"},
+    // The portal serves each unit's own page.
     {"*Massachusetts - Boston", "BOSTON\tCLOUDY\t72\t 55\t 55\tNW12\tNR\t\tNA",
-     "BOSTON\tCLOUDY\t72\t 55\t 55\tNW12\tNR\t\tNA"},
+     "BOSTON\tCLOUDY\t22\t 13\t 55\tNW19\tNR\t\tNA"},
     {"Southern New England - PROVIDENCE", "PROVIDENCE\tPTCLOUDY\t70\t57\t60\tSW9\t30.00\t\tNA",
      "PROVIDENCE\tPTCLOUDY\t21\t13\t60\tSW14\t1015\t\tNA"},
     {"Europe - LONDON", "LONDON\tCLOUDY\t59\tNA\tNA\tNA\tNA\tNA\tNA",

@@ -184,6 +184,27 @@ TEST_F(ForecastWindow, AClickOrAKeyClosesTheWindow) {
     }
 }
 
+// The zip code is one query value: a blank or an "&" in it stays inside that value.
+TEST_F(ForecastWindow, RiseSetZipCodeIsEncodedAsAQueryValue) {
+    const QString base =
+        "http://" + core::hosts().TextHost + "/weatherf/PLANETSF_qx01?partner=AccuWeather&zipcode=";
+    struct Case {
+        const char *zip, *sent;
+    } cases[] = {
+        {"75067", "75067"}, {"750 67", "750%2067"}, {"75&x=1", "75%26x%3D1"}, {"7+5#", "7%2B5%23"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.zip);
+        const QString address = base + c.sent;
+        server.add(address, testing_support::readFixture("info/planets.html"));
+        EXPECT_EQ(info::Rise_Set_Address(c.zip), address);
+        shown = Shown();
+        info::mnuSmPrS_Click(c.zip, nullptr);
+        EXPECT_EQ(server.count(address), 1);
+        EXPECT_EQ(shown.times, 1);
+        EXPECT_TRUE(shown.text.startsWith("          Rise      Set\r\n"));
+    }
+}
+
 TEST_F(ForecastWindow, RiseSetTableForTheZipCode) {
     Program &p = Program::instance();
     const QString page = info::Rise_Set_Address("75067");

@@ -23,9 +23,14 @@ TEST(HelpDocument, ShippedAsRtfAndCopiedToTheProgramFolder) {
         }
     }
     EXPECT_EQ(depth, 0);
-    for (const char *topic : {"Read Docs", "Latest Nubicast News", "Verify Current Version",
-                              "Check System Time", "Nubicast Options", "Mini-Weather",
-                              "Digital-Weather", "Maps & Pictures", "Web Cam Pictures"})
+    for (const char *topic :
+         {"Read Docs", "Latest Nubicast News", "Verify Current Version", "Check System Time",
+          "Nubicast Options", "Mini-Weather", "Digital-Weather", "Maps & Pictures",
+          "Web Cam Pictures",
+          // The menus with windows of their own, by their captions.
+          "Web Sites", "Web Site Editor", "Edit Local Radar", "Weather Radar Editor",
+          "Hurricane Tracking Maps", "Hurricanes & Cyclones", "Show Large View",
+          "Worldwide Buoy Info", "Current Buoy Observations", "Get Data"})
         EXPECT_TRUE(rtf.contains(topic)) << topic;
 
     testing_support::TestEnv env;

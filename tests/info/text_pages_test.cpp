@@ -241,3 +241,34 @@ TEST_F(TextPages, BusyTransferRefusesEveryPageAndLeavesTheRunningOneAlone) {
     EXPECT_EQ(server.total() - server.count(running), 0);
     EXPECT_EQ(info::Form4::loaded(), nullptr);
 }
+
+// A state forecast page that brings no forecast (nothing came, or nothing is left once
+// the mark-up and the bulletin's trailer are gone) gets the message, not an empty window.
+TEST_F(TextPages, StateForecastWithoutTextIsNotAvailable) {
+    Program &p = Program::instance();
+    struct Case {
+        const char *what;
+        QByteArray page;
+        bool refused;
+    } cases[] = {
+        {"empty page", "", false},
+        {"mark-up only", "<html><body>\r\n</body></html>", false},
+        {"shorter than the trailer", "<html>TEXAS STATE FORECAST</html>", false},
+        {"refused connection", "", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = core::hosts().RoundupBase() + QString("t%1/").arg(&c - cases);
+        server.add(dir + "state.html", c.page);
+        if (c.refused) server.setMode(dir + "state.html", FixtureServer::Mode::Refuse);
+        p.vars.SiteURL[5] = dir + "hourly.html";
+        messages().shown.clear();
+        info::Form4::Unload();
+        info::Show_State_Forecast(5);
+        EXPECT_GE(server.count(dir + "state.html"), 1);
+        ASSERT_EQ(messages().shown.size(), 1);
+        EXPECT_EQ(messages().shown[0].prompt, "Forecast Not Available!");
+        EXPECT_EQ(info::Form4::loaded(), nullptr);
+    }
+    messages().shown.clear();
+}

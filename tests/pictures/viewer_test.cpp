@@ -82,6 +82,31 @@ TEST(ViewerFitRule, TheCasesOfTheRule) {
     }
 }
 
+// Around the viewport's size (620 x 434) a scroll bar lies inside the window, beside the
+// picture: a wide picture 433 to 435 pixels high, a tall one 619 to 621 pixels wide, on a
+// screen too small for the whole picture. (The design places the vertical bar at 620 in
+// the 632-pixel window, so its last pixel column is the window's edge plus one.)
+TEST(ViewerFitRule, ScrollBarsStayInsideTheWindowAroundTheViewportSize) {
+    const QSize screen = QSize(1024, 768) * 15;
+    for (int h : {433, 434, 435}) {
+        SCOPED_TRACE("wide, height " + std::to_string(h));
+        const ViewerFit f = pictures::Fit_Rule({1500, h}, screen, 15.0);
+        ASSERT_TRUE(f.hVisible);
+        EXPECT_GE(f.hTop, std::min(h, ViewerFit::ViewHeight) - 2);
+        EXPECT_LE(f.hTop + ViewerFit::Bar, f.client.height());
+        EXPECT_GE(f.hMax, 0);
+    }
+    for (int w : {619, 620, 621}) {
+        SCOPED_TRACE("tall, width " + std::to_string(w));
+        const ViewerFit f = pictures::Fit_Rule({w, 1500}, screen, 15.0);
+        ASSERT_TRUE(f.vVisible);
+        EXPECT_GE(f.vLeft, std::min(w, ViewerFit::ViewWidth));
+        EXPECT_LE(f.vLeft + ViewerFit::Bar, f.client.width() + 1);
+        EXPECT_LT(f.vLeft, f.client.width());
+        EXPECT_GE(f.vMax, 0);
+    }
+}
+
 // Runs in a child program whose offscreen screen is 1024 x 768 (see the test below).
 TEST_F(PicturesTest, RealWindowOnA1024Screen) {
     if (qEnvironmentVariableIsEmpty("NUBICAST_SCREEN_CHILD")) GTEST_SKIP() << "child only";

@@ -236,6 +236,37 @@ TEST_F(MainWindow, EmptyWatchListOpensTheOptionsInsteadOfAnUpdate) {
     EXPECT_EQ(opened, 1);
 }
 
+// "&Auto" / "&Manual" show the refresh mode the minute timer follows: on a first run (no
+// settings file) and after a file saved with neither or both ticked.
+TEST_F(MainWindow, RefreshMenuShowsTheModeInUse) {
+    Form1::ShowOptionsModal = [](shell::Form2 &) {};
+    main = std::make_unique<Form1>();
+    ASSERT_TRUE(main->Form_Load());
+    EXPECT_FALSE(Program::instance().menu.Auto);
+    EXPECT_TRUE(main->Manual->isChecked());
+    EXPECT_FALSE(main->Auto->isChecked());
+    main.reset();
+
+    struct Case {
+        bool autoLine, manualLine, autoShown;
+    } cases[] = {
+        {false, false, false}, {true, true, true}, {true, false, true}, {false, true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("Auto %1 Manual %2").arg(c.autoLine).arg(c.manualLine).toStdString());
+        QStringList lines = QString::fromLatin1(orvaIni(2)).split("\r\n");
+        lines.removeLast();
+        const int params = int(lines.indexOf("[PARAMETERS]"));
+        lines[params + 8] = c.autoLine ? "True" : "False";
+        lines[params + 9] = c.manualLine ? "True" : "False";
+        env.writeProgramFile("Orva.ini", testing_support::crlf(lines));
+        ASSERT_TRUE(start());
+        EXPECT_EQ(main->Auto->isChecked(), c.autoShown);
+        EXPECT_EQ(main->Manual->isChecked(), !c.autoShown);
+        EXPECT_EQ(Program::instance().menu.Auto, c.autoShown);
+        main.reset();
+    }
+}
+
 TEST_F(MainWindow, ClosingNeverSavesButSaveAndExitDoes) {
     const QByteArray original = orvaIni(2);
     struct Case {

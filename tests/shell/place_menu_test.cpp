@@ -1,8 +1,15 @@
 // The per-place pop-up menu of the grid: a right click on a place opens its eight items
-// for that row, a left click opens nothing, and "UV US Map" goes to the picture road.
+// for that row, a left click opens nothing, "UV US Map" goes to the picture road, and the
+// text items open a text or a message.
+#include "alerts/warnings.h"
+#include "core/hosts.h"
 #include "core/program.h"
+#include "fixture_server.h"
 #include "info/text_pages.h"
+#include "info/text_viewer.h"
 #include "pictures/picture_road.h"
+#include "platform/colours.h"
+#include "platform/message_service.h"
 #include "shell/form1.h"
 #include "test_env.h"
 
@@ -91,9 +98,65 @@ TEST(PlaceMenu, TextMenusStandWhereTheUserLooksForThem) {
     QStringList sky = captions(main.mnuSky);
     sky.removeAll("Meteor Showers");
     sky.removeAll("Show Moon Phase");
-    EXPECT_EQ(sky, QStringList({"The Sky This Week", "The Sky This Month",
-                                "Sun-Moon-Planets Rise/Set"}));
+    EXPECT_EQ(
+        sky, QStringList({"The Sky This Week", "The Sky This Month", "Sun-Moon-Planets Rise/Set"}));
     EXPECT_EQ(captions(horoscope),
               QStringList({"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
                            "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"}));
+}
+
+// On a filled row every text item of the menu opens its text or its not-available
+// message, never an empty window: a state page without text, a warning bulletin shorter
+// than the trailer the cleaning cuts, pages the server does not have.
+TEST(PlaceMenu, EveryTextItemOfAFilledRowOpensItsTextOrItsMessage) {
+    testing_support::TestEnv env;
+    testing_support::FixtureServer server;
+    ASSERT_NE(server.start(), 0);
+    testing_support::useFixtureProxy(server.port());
+    auto &messages =
+        dynamic_cast<platform::ScriptedMessageService &>(platform::MessageService::instance());
+    Form1 main;
+    Program &p = Program::instance();
+    const QString dir = core::hosts().RoundupBase() + "ak/";
+    p.vars.SiteURL[3] = dir + "hourly.html";
+    p.grid.setCell(3, core::Label2, "ANCHORAGE");
+    p.grid.setCell(3, core::Label3, "PARTLY CLOUDY");
+    server.add(dir + "allwarnings.html",
+               "<html><body>WINTER STORM WARNING FOR ANCHORAGE</body></html>");
+    server.add(dir + "state.html", "<html><body>\r\n</body></html>");
+    alerts::Check_Warnings(3, 0);
+    ASSERT_EQ(p.grid.warning(3), platform::Red);
+
+    struct Case {
+        int item;
+        const char *message; // the not-available message, or nullptr for a text
+        const char *text;    // the start of the viewer's text
+    } cases[] = {
+        {0, "Forecast Not Available!", nullptr},
+        {1, "Forecast Not Available!", nullptr},
+        {2, nullptr, "WINTER STORM WARNING FOR ANCHORAGE"},
+        {5, nullptr, "Problem Encountered."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        info::Form4::Unload();
+        messages.shown.clear();
+        p.vars.PopupCity = 3;
+        main.StateInfo[size_t(c.item)]->trigger();
+        info::Form4 *viewer = info::Form4::loaded();
+        if (c.message) {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.shown[0].prompt, c.message);
+            EXPECT_TRUE(!viewer || !viewer->isVisible());
+        } else {
+            EXPECT_TRUE(messages.shown.isEmpty());
+            ASSERT_NE(viewer, nullptr);
+            EXPECT_TRUE(viewer->isVisible());
+            EXPECT_TRUE(viewer->Text1->toPlainText().startsWith(c.text))
+                << viewer->Text1->toPlainText().toStdString();
+        }
+    }
+    info::Form4::Unload();
+    messages.shown.clear();
+    p.Inet1.Cancel();
 }

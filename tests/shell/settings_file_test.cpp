@@ -53,7 +53,7 @@ void changeEveryOption(shell::Form2 &f) {
     core::MainMenuState &m = Program::instance().menu;
     m.Visual = m.AOT = m.MinWeat = m.Auto = m.TheAnimation1 = m.IgnoreUV = true;
     m.DisScroll = m.CkMail0 = true;
-    m.TheAnimation0 = m.TempD0 = false;
+    m.TheAnimation0 = m.TempD0 = m.Manual = false;
     m.MiniTimer1Interval = 100;
     Program::instance().vars.Celsius = true;
     f.Combo1->setCurrentIndex(3);
@@ -487,8 +487,8 @@ TEST(SettingsFile, FullTmpfsKeepsTheEarlierFile) {
 TEST(SettingsFile, PlaceLinesThatAreNoEntriesAreSkipped) {
     LoadedForm f(crlf({"[ORVA INFO] Version 1.8.4", "Texas - DALLAS", "False", "New York", "True",
                        QString("Ohio - AK") + QChar(1) + "RON", "True",
-                       QString("Iowa - AMES") + QChar(27) + "[2J", "True", "Maine - BANGOR",
-                       "True", "[INTERVAL]", "0"}));
+                       QString("Iowa - AMES") + QChar(27) + "[2J", "True", "Maine - BANGOR", "True",
+                       "[INTERVAL]", "0"}));
     EXPECT_EQ(f->watchList(), (QStringList{"Texas - DALLAS", "Maine - BANGOR"}));
     EXPECT_FALSE(f->watchSelected(0));
     EXPECT_TRUE(f->watchSelected(1));
