@@ -177,8 +177,9 @@ TEST(DigitalComposer, NotAvailableReadingsLeaveTheirFieldsUnlit) {
             displays::Compose_Digital(cells, row, false, "14:35", 0);
             EXPECT_EQ(cells.shown(QLatin1String(f.cells)), QLatin1String(f.unlit));
             for (const char *cell : {"02", "03", "08", "23", "09", "12", "17"})
-                if (!QLatin1String(f.cells).contains(QLatin1String(cell)))
+                if (!QLatin1String(f.cells).contains(QLatin1String(cell))) {
                     EXPECT_NE(cells.shown(QLatin1String(cell)), " ") << "cell " << cell;
+                }
         }
     // A calm wind is a reading: north at 0.
     DigitalCells cells = compose(sampleRow());
