@@ -150,7 +150,6 @@ void WForcast::setText(const QString &text) {
     text_ = text;
     // CR LF is one line break; a CR on its own shows nothing.
     QString shown = text;
-    shown.replace("\r\n", "\n");
     shown.remove('\r');
     Text1->setPlainText(shown);
     Text1->moveCursor(QTextCursor::End);

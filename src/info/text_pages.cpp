@@ -85,8 +85,12 @@ QString lfToCrLf(const QString &body) {
 }
 
 QString crToCrLf(const QString &body) {
-    QString out = body;
-    out.replace('\r', QStringLiteral("\r\n"));
+    QString out;
+    out.reserve(body.size() + body.size() / 16);
+    for (QChar c : body) {
+        out += c;
+        if (c == '\r') out += QLatin1Char('\n');
+    }
     return out;
 }
 
