@@ -80,21 +80,24 @@ QString buoyPage(qsizetype size, long long *count) {
     return page;
 }
 
-// A conditions log of the given size in a file, made once per size.
-QString logFile(qsizetype size) {
+// A conditions log of the given size in a file, made once per size: report lines, or
+// (blankLines) lines of blanks only, each of which shows as one empty piece.
+QString logFile(qsizetype size, bool blankLines) {
     static QTemporaryDir folder;
-    static std::map<qsizetype, QString> made;
-    if (auto it = made.find(size); it != made.end()) return it->second;
-    const QString path = folder.filePath(QString("log_%1.txt").arg(size));
+    static std::map<std::pair<qsizetype, bool>, QString> made;
+    if (auto it = made.find({size, blankLines}); it != made.end()) return it->second;
+    const QString path = folder.filePath(QString("log_%1_%2.txt").arg(size).arg(blankLines));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return QString();
     QByteArray block;
     for (int i = 0; block.size() < 1 * MiB; ++i)
-        block += QByteArray("07-05-2003,09:03:") + QByteArray::number(i % 60) +
-                 ",NEW YORK - ALBANY,\"PTSUNNY, HAZE\",75,DEW 60,RH 55,S 10 MPH,29.92R\r\n";
+        block += blankLines ? QByteArray(4000, ' ') + "\r\n"
+                            : QByteArray("07-05-2003,09:03:") + QByteArray::number(i % 60) +
+                                  ",NEW YORK - ALBANY,\"PTSUNNY, HAZE\",75,DEW 60,RH 55,S 10 "
+                                  "MPH,29.92R\r\n";
     for (qsizetype written = 0; written < size; written += block.size())
         file.write(block.left(size - written));
-    made[size] = path;
+    made[{size, blankLines}] = path;
     return path;
 }
 
@@ -156,13 +159,13 @@ void buoyList(benchmark::State &state) {
 }
 
 void logRead(benchmark::State &state) {
-    const QString path = logFile(state.range(0));
+    const QString path = logFile(state.range(0), state.range(1) != 0);
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("no log file");
         benchmark::DoNotOptimize(info::Read_Log_Text(file, info::RichTextBox::MaxLength));
     }
-    reportSize(state, state.range(0));
+    state.counters["log_bytes"] = double(state.range(0));
 }
 
 } // namespace
@@ -181,13 +184,14 @@ int main(int argc, char **argv) {
     add("Find_Zone_Forecast", zoneSearch);
     add("Parse_Storm_Rows", stormRows);
     add("List_Buoy_Reports", buoyList);
-    // The viewer shows at most 32,767 characters of a log, however long the log.
-    benchmark::RegisterBenchmark("Read_Log_Text", logRead)
-        ->Arg(64 * KiB)
-        ->Arg(1 * MiB)
-        ->Arg(8 * MiB)
-        ->Arg(200 * MiB)
-        ->Unit(benchmark::kMicrosecond);
+    // The viewer shows at most 32,767 characters of a log, however long the log: a report
+    // log is read only that far; a log of long blank lines shows two characters a line and
+    // is read much further (about 65 MB), never kept whole.
+    auto *log = benchmark::RegisterBenchmark("Read_Log_Text", logRead);
+    for (int blankLines : {0, 1})
+        for (int64_t size : {64 * KiB, 1 * MiB, 8 * MiB, 200 * MiB})
+            log->Args({size, blankLines});
+    log->ArgNames({"bytes", "blank_lines"})->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
