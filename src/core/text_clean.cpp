@@ -4,16 +4,21 @@
 namespace core {
 
 QString Strip_Tags(QString &text) {
+    // One pass: what lies between tags is copied once, each tag skipped once.
+    QString out;
     qsizetype from = 0;
     while (true) {
         const qsizetype a = text.indexOf('<', from);
         if (a < 0) break;
         const qsizetype b = text.indexOf('>', a);
         if (b < 0) break;
-        text.remove(a, b - a + 1);
-        // Everything before a has no "<" left, so the next search starts there.
-        from = a;
+        if (out.isNull()) out.reserve(text.size());
+        out.append(QStringView(text).mid(from, a - from));
+        from = b + 1;
     }
+    if (from == 0) return text; // no tag: the text stays as it is
+    out.append(QStringView(text).mid(from));
+    text = out;
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "core/hosts.h"
 #include "platform/legacy_text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace info {
@@ -31,6 +32,15 @@ template <typename F> void eachReportLine(const QString &page, long long count, 
         if (!f(page.mid(from, lf - from))) return;
         from = lf + 1;
     }
+}
+
+bool caseBlindLess(const QString &a, const QString &b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+// Where Sorted_Insert puts an entry: after every entry not above it in case-blind order.
+qsizetype sortedPlace(const QStringList &list, const QString &entry) {
+    return std::upper_bound(list.cbegin(), list.cend(), entry, caseBlindLess) - list.cbegin();
 }
 
 QString withUnit(const QString &field, const char *unit) {
@@ -76,21 +86,15 @@ QStringList Buoy_Report_Ids(const QString &page, long long count) {
 }
 
 void Sorted_Insert(QStringList &list, const QString &entry) {
-    qsizetype lo = 0, hi = list.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi) / 2;
-        if (QString::compare(list[mid], entry, Qt::CaseInsensitive) <= 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    list.insert(lo, entry);
+    list.insert(sortedPlace(list, entry), entry);
 }
 
 QStringList List_Buoy_Reports(const QString &page, long long count) {
     QStringList list;
     for (const QString &id : Buoy_Report_Ids(page, count))
-        Sorted_Insert(list, "Weather Buoy (ID " + id + ")");
+        list.append("Weather Buoy (ID " + id + ")");
+    // As Sorted_Insert of each entry in turn would leave them: equal entries in page order.
+    std::stable_sort(list.begin(), list.end(), caseBlindLess);
     return list;
 }
 
@@ -102,18 +106,24 @@ QString Buoy_Entry_Id(const QString &entry) {
 }
 
 int Name_Known_Buoys(QStringList &list, const QStringList &stations) {
+    // The entries' identifiers, read once and kept in step with the list.
+    QStringList ids;
+    ids.reserve(list.size());
+    for (const QString &entry : list)
+        ids.append(Buoy_Entry_Id(entry));
     int count = 0;
     for (const QString &station : stations) {
         const QString id = Buoy_Entry_Id(station);
         if (id.isEmpty()) continue;
         // The entry whose identifier is the station's, not one that merely contains it.
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (Buoy_Entry_Id(list[i]) != id) continue;
-            list.removeAt(i);
-            Sorted_Insert(list, station);
-            ++count;
-            break;
-        }
+        const qsizetype i = ids.indexOf(id);
+        if (i < 0) continue;
+        list.removeAt(i);
+        ids.removeAt(i);
+        const qsizetype at = sortedPlace(list, station);
+        list.insert(at, station);
+        ids.insert(at, id);
+        ++count;
     }
     return count;
 }

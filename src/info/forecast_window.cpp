@@ -40,23 +40,41 @@ QString noForecast(const QString &cityName) {
     return "Sorry, No Forecast for " + cityName + " at this time.\r\n";
 }
 
+// The next place of a marker at or after a position, for positions that only grow: a
+// place found stays good until the position passes it, so the text is read once.
+class NextMarker {
+  public:
+    NextMarker(const QString &text, QLatin1String marker) : text_(text), marker_(marker) {}
+    qsizetype from(qsizetype at) {
+        if (found_ != Never && found_ < at) found_ = text_.indexOf(marker_, at);
+        return found_;
+    }
+
+  private:
+    static constexpr qsizetype Never = -1;
+    const QString &text_;
+    QLatin1String marker_;
+    qsizetype found_ = -2; // not looked for yet
+};
+
 // The zone group of one pass that names the city, as PutTextIn writes it; an empty text
 // when none names it; nothing when a group has no "$$" after it.
 std::optional<QString> searchPass(const QString &product, const QString &zone, const QString &name,
                                   const QString &fullName) {
+    NextMarker dollars(product, QLatin1String("$$"));
+    NextMarker others[] = {{product, QLatin1String("NNNN")}, {product, QLatin1String(".<")}};
     qsizetype from = 0;
     for (;;) {
         const qsizetype at = product.indexOf(zone, from);
         if (at < 0) return QString();
-        const qsizetype dollars = product.indexOf("$$", at);
-        if (dollars < 0) return std::nullopt;
-        qsizetype end = dollars;
-        for (const char *marker : {"NNNN", ".<"}) {
-            const qsizetype other = product.indexOf(marker, at);
+        qsizetype end = dollars.from(at);
+        if (end < 0) return std::nullopt;
+        for (NextMarker &marker : others) {
+            const qsizetype other = marker.from(at);
             if (other >= 0 && other < end) end = other;
         }
-        const QString segment = product.mid(at, end - at);
-        if (segment.contains(name)) return Zone_Forecast_Text(segment, fullName);
+        const QStringView segment = QStringView(product).mid(at, end - at);
+        if (segment.contains(name)) return Zone_Forecast_Text(segment.toString(), fullName);
         from = qMax(end, at + 1);
     }
 }
@@ -132,7 +150,6 @@ void WForcast::setText(const QString &text) {
     text_ = text;
     // CR LF is one line break; a CR on its own shows nothing.
     QString shown = text;
-    shown.replace("\r\n", "\n");
     shown.remove('\r');
     Text1->setPlainText(shown);
     Text1->moveCursor(QTextCursor::End);

@@ -25,7 +25,141 @@ QString findLog(const QString &name) {
     return QString();
 }
 
+// Cuts a log into the viewer's pieces a character at a time, as Log_Fields cuts each line,
+// and writes each piece followed by CR LF while the text stays within the limit.
+class LogPieces {
+  public:
+    explicit LogPieces(qsizetype limit) : limit_(limit) {}
+
+    // One byte of the file; false once a piece did not fit.
+    bool feed(char byte) {
+        const QChar c = QLatin1Char(byte);
+        // The file's first line, when empty, counts only if more follows: a file holding
+        // just one line end shows nothing.
+        if (emptyFirstLine_) {
+            emptyFirstLine_ = false;
+            if (!endLine()) return false;
+        }
+        if (carriageReturn_) {
+            carriageReturn_ = false;
+            if (c == '\n') return lineEnd(); // CR LF ends a line as LF does
+            if (!character('\r')) return false;
+        }
+        if (c == '\r') {
+            carriageReturn_ = true;
+            return true;
+        }
+        if (c == '\n') return lineEnd();
+        return character(c);
+    }
+    // The end of the file: a last line without a line end counts when it holds anything.
+    bool finish() {
+        if (carriageReturn_) {
+            carriageReturn_ = false;
+            if (!character('\r')) return false;
+        }
+        return !lineHasText_ || endLine();
+    }
+
+    QString text;
+
+  private:
+    enum State { BeforeField, Quoted, AfterQuote, Unquoted };
+
+    bool lineEnd() {
+        if (firstLine_ && !lineHasText_) {
+            emptyFirstLine_ = true;
+            firstLine_ = false;
+            return true;
+        }
+        return endLine();
+    }
+    bool endLine() {
+        firstLine_ = false;
+        lineHasText_ = false;
+        return endField();
+    }
+    bool character(QChar c) {
+        lineHasText_ = true;
+        switch (state_) {
+        case BeforeField:
+            if (c == ' ') return true;
+            if (c == '"') {
+                state_ = Quoted;
+                return true;
+            }
+            if (c == ',') return endField();
+            state_ = Unquoted;
+            return add(c);
+        case Quoted:
+            if (c == '"') {
+                state_ = AfterQuote;
+                return true;
+            }
+            return add(c);
+        case AfterQuote: // passed over up to the next comma
+            return c == ',' ? endField() : true;
+        case Unquoted:
+            return c == ',' ? endField() : add(c);
+        }
+        return true;
+    }
+    // A piece that has begun is written sooner or later, so it fails as soon as it is
+    // too long.
+    bool add(QChar c) {
+        field_ += c;
+        fieldLength_ += c == '\r' ? 2 : 1; // shown as a line end
+        return used_ + fieldLength_ + 2 <= limit_;
+    }
+    bool endField() {
+        if (used_ + fieldLength_ + 2 > limit_) return false;
+        text += field_;
+        text += QLatin1String("\r\n");
+        used_ += fieldLength_ + 2;
+        field_.clear();
+        fieldLength_ = 0;
+        state_ = BeforeField;
+        return true;
+    }
+
+    const qsizetype limit_;
+    qsizetype used_ = 0;
+    QString field_;
+    qsizetype fieldLength_ = 0;
+    State state_ = BeforeField;
+    bool carriageReturn_ = false;
+    bool lineHasText_ = false;
+    bool firstLine_ = true;
+    bool emptyFirstLine_ = false;
+};
+
 } // namespace
+
+LogText Read_Log_Text(QIODevice &file, qsizetype limit) {
+    LogPieces pieces(limit);
+    LogText result;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(buffer, sizeof buffer);
+        if (got < 0) {
+            result.tooBig = true;
+            break;
+        }
+        if (got == 0) {
+            result.tooBig = !pieces.finish();
+            break;
+        }
+        qint64 i = 0;
+        while (i < got && pieces.feed(buffer[i]))
+            ++i;
+        if (i < got) {
+            result.tooBig = true;
+            break;
+        }
+    }
+    result.text = pieces.text;
+    return result;
+}
 
 QString Log_Caption(const QString &fileName) {
     QString caption = fileName.left(qMax<qsizetype>(0, fileName.size() - 4));
@@ -80,16 +214,10 @@ void Show_Log(int row, int item) {
     try {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) throw vb::Error(53);
-        QString text = QString::fromLatin1(file.readAll());
+        const LogText log = Read_Log_Text(file, RichTextBox::MaxLength);
         file.close();
-        text.replace("\r\n", "\n");
-        if (text.endsWith('\n')) text.chop(1);
-        if (!text.isEmpty()) {
-            const QStringList lines = text.split('\n');
-            for (const QString &line : lines)
-                for (const QString &field : Log_Fields(line))
-                    viewer.Text1->setSelText(field + "\r\n");
-        }
+        if (!log.text.isEmpty()) viewer.Text1->setSelText(log.text);
+        if (log.tooBig) throw vb::Error(RichTextBox::FullError);
     } catch (const vb::Error &) {
         platform::MsgBox("This file is longer than 32K which is the upper limit\r\nof a text file "
                          "that Nubicast can display.",

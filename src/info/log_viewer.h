@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 namespace info {
 
 // Shows the log of grid row `row` (item 6) or the shared log (item 7) in the text viewer.
@@ -15,5 +17,15 @@ QString Log_Caption(const QString &fileName);
 // The fields of one line as the data-file field reader takes them: split at commas,
 // leading blanks skipped, a quoted field's quotes dropped.
 QStringList Log_Fields(const QString &line);
+
+// What the viewer shows of a log: each piece of each line (as Log_Fields cuts the lines,
+// CR LF or LF ended) followed by CR LF, as long as the text stays within `limit`
+// characters, a line end in a piece counting two. tooBig when a piece did not fit or the
+// file could not be read; reading stops there, so a long log is never read whole.
+struct LogText {
+    QString text;
+    bool tooBig = false;
+};
+LogText Read_Log_Text(QIODevice &file, qsizetype limit);
 
 } // namespace info

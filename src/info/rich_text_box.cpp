@@ -8,11 +8,19 @@
 namespace info {
 
 namespace {
-// CR LF and lone CR become line feeds for the display.
+// CR LF and lone CR become line feeds for the display (in one pass: a page can be long).
 QString toDisplay(const QString &text) {
-    QString out = text;
-    out.replace("\r\n", "\n");
-    out.replace('\r', '\n');
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != '\r') {
+            out += c;
+            continue;
+        }
+        out += QLatin1Char('\n');
+        if (i + 1 < text.size() && text.at(i + 1) == '\n') ++i;
+    }
     return out;
 }
 

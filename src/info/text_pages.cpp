@@ -23,26 +23,47 @@ core::Program &program() {
     return core::Program::instance();
 }
 
-// Removes every run from the first `open` to the next `close` (both included). False when
-// an `open` has no `close` after it.
-bool removeRuns(QString &text, const QString &open, const QString &close) {
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype start = text.indexOf(open, from);
-        if (start < 0) return true;
-        const qsizetype end = text.indexOf(close, start);
+// Removes every run from the first `open` to the next `close` (both included), the
+// leftmost first, until none is left. False when an `open` has no `close` after it.
+// A removal can join a character before it with one after it into a new opening, so the
+// text is copied a character at a time and the copy's end looked at for an opening. No
+// `close` may begin inside an `open` (true of "<" ">" and "&#" ";").
+bool removeRuns(QString &text, QStringView open, QStringView close) {
+    const qsizetype first = text.indexOf(open);
+    if (first < 0) return true;
+    QString out;
+    out.reserve(text.size());
+    out.append(QStringView(text).left(first));
+    const QChar last = open.back();
+    for (qsizetype i = first; i < text.size();) {
+        const QChar c = text.at(i++);
+        out.append(c);
+        if (c != last || !out.endsWith(open)) continue;
+        const qsizetype end = text.indexOf(close, i);
         if (end < 0) return false;
-        text.remove(start, end - start + close.size());
-        // A removal can join a character before it with one after it into a new opening.
-        from = qMax<qsizetype>(0, start - open.size() + 1);
+        out.chop(open.size());
+        i = end + close.size();
     }
+    text = out;
+    return true;
 }
 
+// Each "&nbsp;" becomes LF, LF and five blanks.
 void replaceSpaceEntities(QString &text) {
     static const QString entity = QStringLiteral("&nbsp;");
     static const QString with = QStringLiteral("\n\n     ");
-    for (qsizetype at = text.indexOf(entity); at >= 0; at = text.indexOf(entity, at))
-        text.replace(at, entity.size(), with);
+    qsizetype at = text.indexOf(entity);
+    if (at < 0) return;
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    qsizetype from = 0;
+    for (; at >= 0; at = text.indexOf(entity, from)) {
+        out.append(QStringView(text).mid(from, at - from));
+        out.append(with);
+        from = at + entity.size();
+    }
+    out.append(QStringView(text).mid(from));
+    text = out;
 }
 
 // A run of n line feeds becomes n - 1 blanks and one line feed.
@@ -64,8 +85,12 @@ QString lfToCrLf(const QString &body) {
 }
 
 QString crToCrLf(const QString &body) {
-    QString out = body;
-    out.replace('\r', QStringLiteral("\r\n"));
+    QString out;
+    out.reserve(body.size() + body.size() / 16);
+    for (QChar c : body) {
+        out += c;
+        if (c == '\r') out += QLatin1Char('\n');
+    }
     return out;
 }
 
@@ -112,9 +137,9 @@ void forecastNotAvailable() {
 
 std::optional<QString> Clean_Page_Text(const QString &page, int steps) {
     QString text = page;
-    if ((steps & TagStep) && !removeRuns(text, "<", ">")) return std::nullopt;
+    if ((steps & TagStep) && !removeRuns(text, u"<", u">")) return std::nullopt;
     if (steps & SpaceEntityStep) replaceSpaceEntities(text);
-    if ((steps & CharRefStep) && !removeRuns(text, "&#", ";")) return std::nullopt;
+    if ((steps & CharRefStep) && !removeRuns(text, u"&#", u";")) return std::nullopt;
     if (steps & BlankLineStep) foldBlankLines(text);
     return text;
 }

@@ -98,3 +98,29 @@ TEST_F(LogViewer, MissingLogLeavesTheViewerAlone) {
     EXPECT_EQ(viewer.Caption(), "Today In History");
     EXPECT_EQ(viewer.Text1->Text(), "earlier page");
 }
+
+TEST_F(LogViewer, ALogExactlyAtTheLimitShowsWholeAndOneMoreIsTooBig) {
+    Program::instance().grid.setCell(0, core::Label2, "AUSTIN");
+    // 327 lines of 98 characters show as 32,700 characters; a last line of 65 as 67 more.
+    QByteArray lines;
+    for (int i = 0; i < 327; ++i)
+        lines += QByteArray(98, char('a' + i % 26)) + "\r\n";
+    struct Case {
+        int lastLine;
+        bool tooBig;
+    } cases[] = {{65, false}, {66, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lastLine);
+        messages().shown.clear();
+        const QByteArray log = lines + QByteArray(c.lastLine, 'z') + "\r\n";
+        env.writeProgramFile("log/AUSTIN_Log.txt", log);
+        info::Show_Log(0, 6);
+        ASSERT_NE(Form4::loaded(), nullptr);
+        EXPECT_EQ(Form4::loaded()->Text1->Text(), QString::fromLatin1(c.tooBig ? lines : log));
+        ASSERT_EQ(messages().shown.size(), c.tooBig ? 1 : 0);
+        if (c.tooBig) {
+            EXPECT_EQ(messages().shown[0].title, "Log File Too Big, Nubicast");
+        }
+        EXPECT_TRUE(Form4::loaded()->isVisible());
+    }
+}

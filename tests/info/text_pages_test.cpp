@@ -67,6 +67,14 @@ TEST(PageCleaning, StepsRunInOrderUntilTheirPatternIsGone) {
         {"a\r\n\r\nb", BlankLineStep, QString("a\r\n\r\nb")}, // CR LF pairs are no LF LF pair
         {"<a&nbsp;b>c", all, QString("c")},                   // tags go before entities
         {"&nbsp;&#", SpaceEntityStep, QString("\n\n     &#")},
+        {"", all, QString("")},                                        // an empty page
+        {"x&nbsp;", SpaceEntityStep, QString("x\n\n     ")},           // an entity at the end
+        {"x&nbsp", SpaceEntityStep, QString("x&nbsp")},                // an unfinished one stays
+        {"&n&nbsp;bsp;", SpaceEntityStep, QString("&n\n\n     bsp;")}, // never joined anew
+        {"x&#", CharRefStep, std::nullopt},                            // "&#" at the end
+        {"a<b<c>d", TagStep, QString("ad")},                           // nested "<"
+        {"a<b>c<", TagStep, std::nullopt},                             // "<" at the end
+        {"&#&#1;;#2;x", CharRefStep, QString(";#2;x")},                // the first ";" closes
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);

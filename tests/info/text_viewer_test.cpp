@@ -98,6 +98,22 @@ TEST_F(TextViewer, AppendingBeyondTheBoxCapacityFails) {
     // A whole text beyond the capacity keeps what fits.
     box.setText(QString(40000, 'a'));
     EXPECT_EQ(box.Text().size(), info::RichTextBox::MaxLength);
+
+    // CR LF and a lone CR are each one line end; a line end counts two.
+    struct Case {
+        const char *in;
+        const char *stored;
+    } cases[] = {
+        {"a\r\r\nb\rc\n", "a\r\n\r\nb\r\nc\r\n"},
+        {"\r", "\r\n"},
+        {"\n\r", "\r\n\r\n"},
+    };
+    for (const Case &c : cases) {
+        box.setText(c.in);
+        EXPECT_EQ(box.Text(), c.stored) << c.in;
+    }
+    box.setText(QString(32765, 'a') + "\r\r\n");
+    EXPECT_EQ(box.Text(), QString(32765, 'a') + "\r\n");
 }
 
 TEST_F(TextViewer, PrintSendsTheWholeTextToThePrinterAndResizeKeepsTheBoxFilling) {

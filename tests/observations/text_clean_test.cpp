@@ -1,7 +1,7 @@
 // Page-text cleaning and grid colours.
 #include "core/site_grid.h"
-#include "observations/grid_colours.h"
 #include "core/text_clean.h"
+#include "observations/grid_colours.h"
 #include "platform/colours.h"
 #include "qt_printers.h"
 
@@ -23,6 +23,11 @@ TEST(TextCleaning, StripTags) {
         {"<>", ""},
         {"a>b", "a>b"},
         {"<<>>", ">"},
+        {"abc<", "abc<"},       // a tag at the end without ">"
+        {"x<y>z<w", "xz<w"},    // stripped up to the unclosed tag, the rest kept
+        {"<a<b", "<a<b"},       // nested "<" without any ">"
+        {"a<b>", "a"},          // a tag at the very end
+        {"<a<b>c>d<e>", "c>d"}, // nested "<" ends at the first ">"
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in);
