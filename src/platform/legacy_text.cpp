@@ -324,8 +324,17 @@ QString Trim(const QString &s) {
 
 QString Replace(const QString &s, const QString &find, const QString &with) {
     if (find.isEmpty()) return s;
-    QString out = s;
-    return out.replace(find, with);
+    // One pass: Qt's own replace moves the text again every thousand matches when the
+    // lengths differ, which grows faster than the page.
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = s.indexOf(find); at >= 0; at = s.indexOf(find, from)) {
+        if (out.isEmpty()) out.reserve(s.size());
+        out.append(QStringView(s).mid(from, at - from)).append(with);
+        from = at + find.size();
+    }
+    if (from == 0) return s;
+    return out.append(QStringView(s).mid(from));
 }
 
 } // namespace vb

@@ -219,3 +219,28 @@ TEST(LegacyText, CountedLoopPasses) {
         EXPECT_EQ(ForCount(c.last), c.passes);
     }
 }
+
+TEST(LegacyText, ReplaceEveryOccurrence) {
+    struct Case {
+        const char *text, *find, *with, *expected;
+    } cases[] = {
+        {"a&nbsp;b&nbsp;", "&nbsp;", " ", "a b "},
+        {"\r\n\r\n", "\r\n", "\n", "\n\n"},
+        {"aaaa", "aa", "b", "bb"},
+        {"aaa", "aa", "", "a"},
+        {"abc", "x", "yy", "abc"},
+        {"abc", "", "z", "abc"},
+        {"", "a", "b", ""},
+        {"abcabc", "abc", "", ""},
+        {"xAx", "a", "b", "xAx"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Replace(QString::fromLatin1(c.text), QString::fromLatin1(c.find),
+                          QString::fromLatin1(c.with)),
+                  QString::fromLatin1(c.expected));
+    }
+    // Many matches of a different length (Qt's own replace takes another path there).
+    const QString page = QString("ab\r\n").repeated(5000);
+    EXPECT_EQ(Replace(page, "\r\n", "\n"), QString("ab\n").repeated(5000));
+}
