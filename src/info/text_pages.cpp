@@ -4,8 +4,8 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "info/text_viewer.h"
 #include "core/text_clean.h"
+#include "info/text_viewer.h"
 #include "pictures/map_catalogue.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
@@ -88,7 +88,10 @@ std::optional<QString> fetchPage(const QString &address, const QString &busyText
         return std::nullopt;
     }
     core::Setup_Inet(inet);
-    return inet.OpenURL(address); // a failed download leaves the text empty
+    const QString page = inet.OpenURL(address); // a failed download leaves the text empty
+    // A request stopped because the program ends shows nothing.
+    if (inet.Cancelled()) return std::nullopt;
+    return page;
 }
 
 void showInViewer(const TextPage &page) {
@@ -243,6 +246,7 @@ void Show_State_Forecast(int row) {
     if (!directory) return forecastNotAvailable();
     core::Setup_Inet(p.Inet1);
     QString reply = p.Inet1.OpenURL(*directory + "state.html");
+    if (p.Inet1.Cancelled()) return;
     const QString upper = reply.toUpper();
     if (upper.contains("NOT FOUND") || upper.contains("MAPPING SERVER ERROR"))
         return forecastNotAvailable();
