@@ -510,7 +510,7 @@ TEST_F(StormWindow, AFailedChartLeavesNoChartOfAnEarlierRunOnScreen) {
         image.fill(Qt::red);
         QBuffer buffer(&old);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "gif");
+        image.save(&buffer, "png");
     }
     struct Case {
         const char *what;
