@@ -10,9 +10,9 @@ template <class Window> class DefaultInstance {
   public:
     // The loaded window, loading it (hidden) when it is not loaded. The window is the
     // default instance before its Form_Load runs, so a use during the load (an event
-    // pumped there) finds it instead of loading a second one.
-    // A window closed during its own load is no longer the default instance, but it
-    // lives until the caller returns to the event loop (its load defers the deletion).
+    // pumped there) finds it instead of loading a second one. A window closed during its
+    // own load is no longer the default instance, but the caller still gets it: it lives
+    // until the caller is back in the event loop (its load defers the deletion).
     static Window &get() {
         if (Window *loaded = slot()) return *loaded;
         Window *window = new Window();
