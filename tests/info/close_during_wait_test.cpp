@@ -189,7 +189,10 @@ TEST_F(CloseDuringWait, ForecastCommandsWhoseOwnerGoesOrProgramEndsOpenNothing) 
             server.setMode(info::Rise_Set_Address("75067"), mode);
             QPointer<QWidget> owner = new QWidget;
             owner->show();
-            during(100, [owner, mode] {
+            during(100, [owner, mode, &command] {
+                // Asked again while the page is held: refused, nothing opens.
+                command(nullptr);
+                EXPECT_EQ(Program::instance().status.panel(1), "Connection Busy");
                 if (mode == FixtureServer::Mode::Slow)
                     delete owner.data();
                 else
@@ -211,7 +214,8 @@ TEST_F(CloseDuringWait, ForecastCommandsWhoseOwnerGoesOrProgramEndsOpenNothing) 
 }
 
 // The text viewer shows what the pages, the news and the meteor showers fetch: the viewer
-// closed while a new page is held goes, and the page comes in a new viewer.
+// closed while a new page is held goes, and the page comes in a new viewer; the command
+// asked again meanwhile fetches nothing.
 TEST_F(CloseDuringWait, TextViewerClosedWhileTheNextPageIsHeldGivesWayToANewOne) {
     const QString trivia = info::Weather_Trivia_Address();
     server.add(trivia, "<p>Daily Weather Trivia</p> Rain on the plains. Search for local weather");
@@ -232,7 +236,10 @@ TEST_F(CloseDuringWait, TextViewerClosedWhileTheNextPageIsHeldGivesWayToANewOne)
         old->setCaption("An older page");
         old->Text1->setText("older text");
         old->show();
-        during(100, [old] { old->mnuExit_Click(); });
+        during(100, [old, &c] {
+            old->mnuExit_Click();
+            c.command();
+        });
         c.command();
         ASSERT_NE(Form4::loaded(), nullptr);
         EXPECT_NE(Form4::loaded(), old.data());
