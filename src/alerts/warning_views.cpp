@@ -6,9 +6,9 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
+#include "core/text_clean.h"
 #include "info/prompt_window.h"
 #include "info/text_viewer.h"
-#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 
@@ -40,6 +40,8 @@ void Show_State_Warnings(int row) {
     // 4-5. Fetched; a page that did not come, a missing page or a server error is reported.
     core::Setup_Inet(p.Inet1);
     QString page = p.Inet1.OpenURL(address);
+    // A request stopped because the program ends shows nothing.
+    if (p.Inet1.Cancelled()) return;
     const QString upper = vb::UCase(page);
     if (p.Inet1.Failed() || vb::InStr(upper, "NOT FOUND") > 0 ||
         vb::InStr(upper, "MAPPING SERVER ERROR") > 0) {

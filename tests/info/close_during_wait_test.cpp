@@ -1,6 +1,8 @@
 // Windows and commands of the information menus while their page is held by the fixture
 // server: closed, minimised, asked again or ended with the program during the wait, the
 // program goes on and nothing of a closed window is written to afterwards.
+#include "alerts/warning_views.h"
+#include "alerts/warnings.h"
 #include "core/download.h"
 #include "core/hosts.h"
 #include "info/buoy_reports.h"
@@ -12,6 +14,7 @@
 #include "info/rich_text_box.h"
 #include "info/text_pages.h"
 #include "info/text_viewer.h"
+#include "info/time_check.h"
 #include "info/version_check.h"
 #include "info_harness.h"
 #include "platform/program_folder.h"
@@ -268,6 +271,9 @@ TEST_F(CloseDuringWait, SharedControlCommandsEndQuietlyWhenTheProgramEnds) {
         {"meteor showers", info::MeteorFileURL(info::Today().year()), &info::MoonCal_Click},
         {"verify version", info::VersionFileURL(), &info::OVVersion_Click},
         {"version check of an update", info::VersionFileURL(), &info::Auto_Version_Check},
+        {"state warnings", alerts::Warnings_Address(core::hosts().RoundupBase() + "tx/hourly.html"),
+         [] { alerts::Show_State_Warnings(3); }},
+        {"system time", info::TimeServerURL(), &info::GreenwichTime_Click},
     };
     Program::instance().vars.SiteURL[3] = core::hosts().RoundupBase() + "tx/hourly.html";
     for (const Case &c : cases) {
