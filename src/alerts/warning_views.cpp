@@ -40,6 +40,8 @@ void Show_State_Warnings(int row) {
     // 4-5. Fetched; a page that did not come, a missing page or a server error is reported.
     core::Setup_Inet(p.Inet1);
     QString page = p.Inet1.OpenURL(address);
+    // A request stopped because the program ends shows nothing.
+    if (p.Inet1.Cancelled()) return;
     const QString upper = vb::UCase(page);
     if (p.Inet1.Failed() || vb::InStr(upper, "NOT FOUND") > 0 ||
         vb::InStr(upper, "MAPPING SERVER ERROR") > 0) {

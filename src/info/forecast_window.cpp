@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -278,7 +279,10 @@ void Show_Zone_Forecast(int row, QWidget *owner) {
     const QString zone = directory->mid(directory->size() - 3, 2).toUpper() + "Z";
     const QString city = p.grid.cell(row, core::Label2);
     core::Setup_Inet(p.Inet1);
+    const QPointer<QWidget> stays(owner);
     const QString reply = p.Inet1.OpenURL(*directory + "zone.html");
+    // The request stopped because the program ends, or the owner went while it waited.
+    if (p.Inet1.Cancelled() || (owner && !stays)) return;
     if (reply.toUpper().contains("NOT FOUND")) return notAvailable();
     p.status.setPanel(1, "Processing Text.... Please Wait");
     WForcast window(owner);
@@ -302,7 +306,9 @@ void mnuSmPrS_Click(const QString &zipCode, QWidget *owner) {
         return;
     }
     core::Setup_Inet(p.Inet1);
+    const QPointer<QWidget> stays(owner);
     const QString reply = p.Inet1.OpenURL(Rise_Set_Address(zipCode));
+    if (p.Inet1.Cancelled() || (owner && !stays)) return;
     if (reply.toUpper().contains("NOT FOUND")) {
         platform::MsgBox("Information Not Available At This Time!", platform::mb::OKOnly,
                          "Nubicast");

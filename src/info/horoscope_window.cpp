@@ -5,8 +5,8 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "info/text_pages.h"
 #include "core/text_clean.h"
+#include "info/text_pages.h"
 #include "platform/default_instance.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
@@ -137,13 +137,27 @@ void Horoscope::readPage(const QString &page) {
 }
 
 void Horoscope::Form_Load() {
+    // The window stays until the load has returned, even when closed while it waits; a
+    // closed window is not written to any more.
+    struct Loading {
+        Horoscope *w;
+        explicit Loading(Horoscope *window) : w(window) { w->loading_ = true; }
+        ~Loading() {
+            w->loading_ = false;
+            if (w->closing_) w->deleteLater();
+        }
+    } loading(this);
     platform::centreWindow(*this);
     setUpSign();
     show();
     QCoreApplication::processEvents();
+    if (closing_) return;
     platform::InetControl &inet = program().Inet1;
     core::Setup_Inet(inet);
+    requesting_ = true;
     const QString page = inet.OpenURL(Horoscope_Address(code_));
+    requesting_ = false;
+    if (closing_) return;
     if (inet.Failed()) {
         // Only this window's own request failed: the shared control is left alone.
         Text1->setPlainText("Problem encountered while recovering data.  Try again later.");
@@ -160,7 +174,16 @@ void Horoscope::Command1_Click() {
 
 void Horoscope::closeEvent(QCloseEvent *event) {
     event->accept();
-    Instance::release(this);
+    if (!loading_) {
+        Instance::release(this);
+        return;
+    }
+    // Closed while the load waits: the request running on the shared control is this
+    // window's own and stops; the load deletes the window when it returns.
+    closing_ = true;
+    if (requesting_) program().Inet1.Cancel();
+    Instance::forget(this);
+    hide();
 }
 
 void mnuHoro_Click(int index) {

@@ -63,6 +63,9 @@ class Horoscope : public QWidget {
     void setUpSign();
     void readPage(const QString &page);
     QString code_;
+    bool loading_ = false;    // Form_Load is running (and may be waiting)
+    bool requesting_ = false; // the page request on the shared control is this window's
+    bool closing_ = false;    // closed during the load
 };
 
 // The menu "H&oroscope": shows the window for the sign of the item. A busy Inet1 refuses

@@ -32,6 +32,11 @@ QString fetchOrError(const QString &address, const QString &statusText) {
     return text;
 }
 
+// The request was stopped because the program ends: the command ends without a word.
+bool requestCancelled() {
+    return core::Program::instance().Inet1.Cancelled();
+}
+
 void showInViewer(const QString &caption, const QString &text) {
     Form4 &viewer = Form4::instance();
     viewer.setCaption(caption);
@@ -70,6 +75,7 @@ QString Fetch_Meteor_Info() {
 
 void LatestNews_Click() {
     const QString text = Fetch_News();
+    if (requestCancelled()) return;
     QCoreApplication::processEvents();
     if (text != "ERROR" && text.size() >= 5 && !text.contains("File Not Found")) {
         platform::SettingsStore::SaveSetting(platform::AppName, "Internet", "ReadNews",
@@ -83,6 +89,7 @@ void LatestNews_Click() {
 
 void MoonCal_Click() {
     const QString text = Fetch_Meteor_Info();
+    if (requestCancelled()) return;
     QCoreApplication::processEvents();
     if (text != "ERROR" && !text.contains("File Not Found")) {
         showInViewer("Meteor Showers For " + QString::number(Today().year()), text);

@@ -113,7 +113,10 @@ std::optional<QString> fetchPage(const QString &address, const QString &busyText
         return std::nullopt;
     }
     core::Setup_Inet(inet);
-    return inet.OpenURL(address); // a failed download leaves the text empty
+    const QString page = inet.OpenURL(address); // a failed download leaves the text empty
+    // A request stopped because the program ends shows nothing.
+    if (inet.Cancelled()) return std::nullopt;
+    return page;
 }
 
 void showInViewer(const TextPage &page) {
@@ -268,6 +271,7 @@ void Show_State_Forecast(int row) {
     if (!directory) return forecastNotAvailable();
     core::Setup_Inet(p.Inet1);
     QString reply = p.Inet1.OpenURL(*directory + "state.html");
+    if (p.Inet1.Cancelled()) return;
     const QString upper = reply.toUpper();
     if (p.Inet1.Failed() || upper.contains("NOT FOUND") || upper.contains("MAPPING SERVER ERROR"))
         return forecastNotAvailable();

@@ -138,6 +138,7 @@ QString Fetch_Time_Line() {
     const QString url = TimeServerURL();
     const QString text = inet.OpenURL(url);
     if (!inet.Failed()) return inet.ResponseCode() < 400 ? text : QString();
+    if (inet.Cancelled()) return QString();
     // Through a proxy only HTTP serves; directly, a plain daytime answer serves too.
     if (inet.AccessType == platform::InetControl::icNamedProxy) return QString();
     const QUrl address(url);
@@ -158,7 +159,10 @@ QDateTime Corrected_Time(const QDateTime &computer, const QString &serverTime) {
 
 void GreenwichTime_Click() {
     platform::SystemClock &clock = platform::SystemClock::instance();
+    platform::InetControl &inet = core::Program::instance().Inet1;
+    // A request stopped because the program ends ends the command without a word.
     const TimeFields first = Cut_Time_Line(Fetch_Time_Line());
+    if (inet.Cancelled()) return;
     if (first.health != "0" || !Time_Fields_Readable(first)) {
         platform::MsgBox(errorText(first), platform::mb::Information, "Nubicast Time");
         return;
@@ -170,6 +174,7 @@ void GreenwichTime_Click() {
     if (answer != platform::mb::Yes) return;
 
     const QString line = Fetch_Time_Line();
+    if (inet.Cancelled()) return;
     if (vb::Mid(line, 31, 1) != "0") {
         notSet();
         return;

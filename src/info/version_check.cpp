@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+#include <optional>
 
 namespace info {
 
@@ -35,9 +36,11 @@ int compareVersionPart(QStringView published, int running) {
     return published.compare(own);
 }
 
-// Steps 1 to 7 of both checks: the verdict on the published version.
-VersionVerdict checkPublishedVersion() {
+// Steps 1 to 7 of both checks: the verdict on the published version; none when the
+// request was stopped because the program ends.
+std::optional<VersionVerdict> checkPublishedVersion() {
     const QString reply = Fetch_Version_Info(VersionFileURL());
+    if (core::Program::instance().Inet1.Cancelled()) return std::nullopt;
     QCoreApplication::processEvents();
     return Compare_Version(reply, nubicast::VersionMajor, nubicast::VersionMinor,
                            nubicast::VersionRevision);
@@ -108,7 +111,9 @@ VersionVerdict Compare_Version(const QString &reply, int major, int minor, int r
 }
 
 void OVVersion_Click() {
-    const VersionVerdict verdict = checkPublishedVersion();
+    const std::optional<VersionVerdict> checked = checkPublishedVersion();
+    if (!checked) return;
+    const VersionVerdict &verdict = *checked;
     switch (verdict.state) {
     case VersionState::Unreachable:
         platform::MsgBox("Site could not be reached at this time!", platform::mb::OKOnly, Title);
@@ -123,8 +128,8 @@ void OVVersion_Click() {
 }
 
 void Auto_Version_Check() {
-    const VersionVerdict verdict = checkPublishedVersion();
-    if (verdict.state == VersionState::Outdated) promptForUpdate(verdict.major);
+    const std::optional<VersionVerdict> verdict = checkPublishedVersion();
+    if (verdict && verdict->state == VersionState::Outdated) promptForUpdate(verdict->major);
 }
 
 void Act_On_Update_Choice(int choice) {

@@ -66,12 +66,13 @@ void ChartBox::mousePressEvent(QMouseEvent *event) {
 }
 
 Form8 &Form8::instance() {
-    if (!slot()) {
-        auto *window = new Form8();
-        slot() = window;
-        window->Form_Load();
-    }
-    return *slot();
+    if (Form8 *open = slot()) return *open;
+    auto *window = new Form8();
+    slot() = window;
+    // Closed during its load, the window is no longer the instance, but it stays until
+    // the caller is back in the event loop.
+    window->Form_Load();
+    return *window;
 }
 
 Form8 *Form8::loaded() {
@@ -240,10 +241,12 @@ void Form8::Form_Load() {
     // 1. The layout for the screen.
     FitToLargeScreen();
     QCoreApplication::processEvents();
+    if (closing_) return leave();
     // 2. Centred and shown.
     platform::centreWindow(*this);
     show();
     QCoreApplication::processEvents();
+    if (closing_) return leave();
     // 3. The areas, Atlantic chosen; nothing is fetched until a year is.
     for (const StormArea &area : StormAreas)
         List1->addItem(area.name);
@@ -318,6 +321,7 @@ void Form8::setBusy(bool on) {
 }
 
 void Form8::leave() {
+    retrieving_ = false;
     if (--depth_ == 0 && closing_) deleteLater();
 }
 
@@ -327,12 +331,15 @@ QString Form8::fetchText(const QString &address) {
 }
 
 void Form8::RetrieveStorm(const QString &address) {
-    // 1. Only this window's own transfer counts as busy.
-    if (Inet1.StillExecuting()) {
+    // 1. Only this window's own transfer counts as busy; so does a retrieval that pumps
+    // events between its requests.
+    if (closing_) return;
+    if (Inet1.StillExecuting() || retrieving_) {
         setStatus("Connection Busy");
         return;
     }
     enter();
+    retrieving_ = true;
     // 2. The chart box emptied and the files this window wrote removed; the rest of the
     // data folder belongs to other windows.
     Picture1_1->clear();
@@ -351,11 +358,12 @@ void Form8::RetrieveStorm(const QString &address) {
     if (closing_) return leave();
     // 5.
     label_ = "Storm Track Picture";
-    DownloadPicture(address, fileName);
+    const bool downloaded = DownloadPicture(address, fileName);
     if (closing_) return leave();
-    // 6. The chart from the file; 7. its failures.
+    // 6. The chart from the file this retrieval wrote (a file of that name left by an
+    // earlier run is no chart of this storm); 7. its failures.
     QFile file(platform::ProgramFolder::file("data/" + fileName));
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!downloaded || fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         setStatus("Picture Could Not Be Recovered");
         return leave();
     }
@@ -375,14 +383,14 @@ void Form8::RetrieveStorm(const QString &address) {
     leave();
 }
 
-void Form8::DownloadPicture(const QString &address, const QString &fileName) {
-    if (fileName.isEmpty()) return;
+bool Form8::DownloadPicture(const QString &address, const QString &fileName) {
+    if (fileName.isEmpty()) return false;
     QString url = address;
     QByteArray bytes;
     for (;;) {
         core::Setup_Inet(Inet1);
         bytes = Inet1.OpenURLBytes(url);
-        if (closing_ || Inet1.Failed()) return;
+        if (closing_ || Inet1.Failed()) return false;
         // A short reply may be the archive's missing-file page: then the address without
         // its next "H".
         if (bytes.size() < 1001 && Reply_Not_Found(QString::fromLatin1(bytes)) &&
@@ -392,12 +400,14 @@ void Form8::DownloadPicture(const QString &address, const QString &fileName) {
     }
     platform::ProgramFolder::ensure("data");
     QSaveFile file(platform::ProgramFolder::file("data/" + fileName));
-    if (!file.open(QIODevice::WriteOnly)) return;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
-        return;
+        return false;
     }
-    if (file.commit() && !stormFiles().contains(fileName)) stormFiles().append(fileName);
+    if (!file.commit()) return false;
+    if (!stormFiles().contains(fileName)) stormFiles().append(fileName);
+    return true;
 }
 
 void Form8::RetrieveStormData(QString &address) {
@@ -417,6 +427,7 @@ void Form8::RetrieveStormData(QString &address) {
             }
             if (!Reply_Not_Found(reply)) {
                 ShowTrackData(reply);
+                if (closing_) return;
                 break;
             }
             if (Remove_First_H(data)) continue;
@@ -478,6 +489,8 @@ void Form8::mnuSLV_Click() {
 }
 
 void Form8::Inet1_StateChanged(int state) {
+    // A closed window's transfer stops without a word on the window.
+    if (closing_) return;
     setStatus(Storm_Status_Text(state, label_, Inet1.ErrorNumber()));
     if (state >= 4 && state <= 7)
         setBusy(true);

@@ -61,7 +61,8 @@ class Form8 : public QWidget {
     void Inet1_StateChanged(int state);
 
     void RetrieveStorm(const QString &address);
-    void DownloadPicture(const QString &address, const QString &fileName);
+    // True when the picture was written to the data folder under the file name.
+    bool DownloadPicture(const QString &address, const QString &fileName);
     void RetrieveStormData(QString &address);
     bool ParseStormList(const QString &page);
     QString ShowTrackData(const QString &text);
@@ -122,6 +123,7 @@ class Form8 : public QWidget {
     QByteArray chart_;
     bool enlarged_ = false;
     bool closing_ = false;
+    bool retrieving_ = false; // RetrieveStorm is running
     int depth_ = 0;
 };
 

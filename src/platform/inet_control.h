@@ -82,6 +82,8 @@ class InetControl : public QObject {
     }
     int ResponseCode() const { return responseCode_; }
     bool Failed() const { return refused_ || error_ != errNone; }
+    // The last request was stopped by Cancel (its window closed, or the program ends).
+    bool Cancelled() const { return !refused_ && error_ == errCancelled; }
 
   signals:
     void StateChanged(int state);

@@ -25,6 +25,8 @@ void Form1::Cycloned_Click(int Index) {
     // The window's own load shows it.
     if (Index != 0) return;
     pictures::Form8 &window = pictures::Form8::instance();
+    // A window closed during its load is not brought back.
+    if (pictures::Form8::loaded() != &window) return;
     window.raise();
     window.activateWindow();
 }

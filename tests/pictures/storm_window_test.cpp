@@ -373,3 +373,163 @@ TEST_F(StormWindow, ClosingWhileAReplyIsHeldStopsTheRequestAndTheWindowGoesAfter
 }
 
 } // namespace
+
+namespace {
+
+// Closes the window at the next turn of the event loop after its n-th complete reply (or,
+// for 0, after 300 ms), and counts the requests the window starts before and after.
+struct CloseAfterReply {
+    explicit CloseAfterReply(Form8 &w, int replies) {
+        QObject::connect(&w.Inet1, &platform::InetControl::StateChanged, &w, [this](int state) {
+            if (state == platform::InetControl::icResolvingHost) ++started;
+        });
+        auto close = [this, &w] {
+            requestsAtClose = started;
+            panelAtClose = w.Panel1Text();
+            textAtClose = w.Text1Text();
+            w.close();
+        };
+        if (replies == 0) {
+            QTimer::singleShot(300, &w, close);
+            return;
+        }
+        QObject::connect(&w.Inet1, &platform::InetControl::StateChanged, &w,
+                         [this, replies, &w, close](int state) {
+                             if (state != platform::InetControl::icResponseCompleted) return;
+                             if (++seen == replies) QTimer::singleShot(0, &w, close);
+                         });
+    }
+    int seen = 0;
+    int started = 0;
+    int requestsAtClose = -1;
+    QString panelAtClose;
+    QString textAtClose;
+};
+
+} // namespace
+
+TEST_F(StormWindow, ClosedDuringWaitOfItsLoadTheWindowStillAnswersItsCaller) {
+    QPointer<Form8> closed;
+    QTimer::singleShot(0, [&closed] {
+        closed = Form8::loaded();
+        if (closed) closed->close();
+    });
+    Form8 &w = Form8::instance();
+    ASSERT_FALSE(closed.isNull());
+    EXPECT_EQ(&w, closed.data());
+    EXPECT_EQ(Form8::loaded(), nullptr);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.List1->count(), 0); // the areas were not filled in any more
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(server.total(), 0);
+    // The next use opens a new window.
+    EXPECT_EQ(Form8::instance().List1->count(), 3);
+}
+
+TEST_F(StormWindow, ClosedDuringWaitOfAStormNoRequestStartsAndNothingIsWritten) {
+    serveSeason();
+    const QString alex = season("1998H") + "ALEX/";
+    serve(alex + "track.dat", "ADV  LAT    LON\n 1  11.3  -25.4\n", "text/plain");
+    serve(alex + "index.html", testing_support::readFixture("pictures/storm_season.html"),
+          "text/html");
+    serve(alex + "track.gif", chart({400, 300}));
+    struct Case {
+        const char *what;
+        int replies;
+    } cases[] = {
+        {"after its track data", 1},
+        {"after its list page", 2},
+        {"while its chart is held", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        server.setMode(alex + "track.gif", c.replies == 0
+                                               ? testing_support::FixtureServer::Mode::Delay
+                                               : testing_support::FixtureServer::Mode::Serve);
+        QPointer<Form8> w = &open();
+        choose1998(*w);
+        w->List3->setCurrentRow(0);
+        CloseAfterReply closer(*w, c.replies);
+        w->List3_DblClick();
+        ASSERT_FALSE(w.isNull());
+        ASSERT_GE(closer.requestsAtClose, 0);
+        EXPECT_EQ(closer.started, closer.requestsAtClose);
+        EXPECT_FALSE(w->Inet1.StillExecuting());
+        EXPECT_EQ(w->Panel1Text(), closer.panelAtClose);
+        EXPECT_EQ(w->Text1Text(), closer.textAtClose);
+        EXPECT_EQ(Form8::loaded(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+        server.resetCounts();
+    }
+}
+
+TEST_F(StormWindow, AnotherYearChosenDuringWaitOfARetrievalIsRefused) {
+    serveSeason();
+    const QString alex = season("1998H") + "ALEX/";
+    serve(alex + "track.dat", "ADV  LAT    LON\n 1  11.3  -25.4\n", "text/plain");
+    serve(alex + "track.gif", chart({400, 300}));
+    Form8 &w = open();
+    choose1998(w);
+    server.resetCounts();
+    w.List3->setCurrentRow(0);
+    // Whenever a reply of the storm is complete, another year is chosen at the next turn
+    // of the event loop: while a request runs, or between two of them.
+    QStringList refusals;
+    bool retrieving = true;
+    QObject::connect(&w.Inet1, &platform::InetControl::StateChanged, &w,
+                     [&w, &refusals, &retrieving](int s) {
+                         if (s != platform::InetControl::icResponseCompleted) return;
+                         QTimer::singleShot(0, &w, [&w, &refusals, &retrieving] {
+                             if (!retrieving) return;
+                             const QSignalBlocker quiet(w.List2);
+                             w.List2->setCurrentRow(1);
+                             w.List2_Click();
+                             refusals.append(w.Panel1Text());
+                         });
+                     });
+    w.List3_DblClick();
+    retrieving = false;
+    QTest::qWait(50);
+    EXPECT_FALSE(refusals.isEmpty());
+    EXPECT_TRUE(refusals.contains("Connection Busy"));
+    EXPECT_TRUE(w.HasChart());
+    EXPECT_EQ(w.Picture1_1->pixmap().size(), QSize(400, 300));
+    // Nothing of the year 2002 was fetched.
+    for (const QString &url : server.requests())
+        EXPECT_FALSE(url.contains("/2002")) << url.toStdString();
+}
+
+TEST_F(StormWindow, AFailedChartLeavesNoChartOfAnEarlierRunOnScreen) {
+    serveSeason();
+    // A chart left in the data folder by an earlier run of the program.
+    QByteArray old;
+    {
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer(&old);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "png");
+    }
+    struct Case {
+        const char *what;
+        testing_support::FixtureServer::Mode mode;
+    } cases[] = {
+        {"refused", testing_support::FixtureServer::Mode::Refuse},
+        {"cut off", testing_support::FixtureServer::Mode::CutOff},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        env.writeProgramFile("data/track.gif", old);
+        server.setMode(season("1998H") + "track.gif", c.mode);
+        server.setMode(season("1998") + "track.gif", c.mode);
+        Form8 &w = open();
+        choose1998(w);
+        EXPECT_EQ(w.Panel1Text(), "Picture Could Not Be Recovered");
+        EXPECT_FALSE(w.HasChart());
+        EXPECT_TRUE(w.Picture1_1->pixmap().isNull());
+        Form8::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -1,5 +1,5 @@
 // The main window: start-up, start modes, height rule, close routes and the minimise
-// hand-off to a small window.
+// hand-off to a small window, and menu commands whose wait the close ends.
 #include "core/program.h"
 #include "displays/digital_weather_window.h"
 #include "displays/display_state.h"
@@ -7,6 +7,12 @@
 #include "displays/tray_icons.h"
 #include "fixture_server.h"
 #include "form2_harness.h"
+#include "info/horoscope_window.h"
+#include "info/news.h"
+#include "info/prompt_window.h"
+#include "info/text_pages.h"
+#include "info/text_viewer.h"
+#include "info/version_check.h"
 #include "platform/colours.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
@@ -669,4 +675,45 @@ TEST_F(MainWindow, ClosingDuringAFailurePauseEndsIt) {
     main->RNow_Click();
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_FALSE(main->isVisible());
+}
+
+// Menu commands that wait on the main window's shared transfer control, with the main
+// window closed during the wait: each command returns, and a program that is ending shows
+// no window and no message.
+TEST_F(MainWindow, ClosedDuringWaitOfAMenuCommandNothingComesUp) {
+    testing_support::FixtureServer server;
+    ASSERT_NE(server.start(), 0);
+    env.writeProgramFile("Orva.ini", orvaIni(2));
+    struct Case {
+        const char *what;
+        QString address;
+        void (Form1::*command)();
+    } cases[] = {
+        {"latest news", info::NewsFileURL(), &Form1::LatestNews_Click},
+        {"meteor showers", info::MeteorFileURL(info::Today().year()), &Form1::MoonCal_Click},
+        {"verify version", info::VersionFileURL(), &Form1::OVVersion_Click},
+        {"history", info::History_Address(), &Form1::History_Click},
+        {"horoscope", info::Horoscope_Address("le"), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(start());
+        testing_support::useFixtureProxy(server.port());
+        Program::instance().vars.InetTimeOut = 20;
+        server.setMode(c.address, testing_support::FixtureServer::Mode::Delay);
+        messages().shown.clear();
+        QTimer::singleShot(300, main.get(), [this] { main->close(); });
+        if (c.command)
+            (main.get()->*c.command)();
+        else
+            main->mnuHoro_Click(4); // "Leo"
+        EXPECT_EQ(server.count(c.address), 1);
+        EXPECT_FALSE(Program::instance().Inet1.StillExecuting());
+        EXPECT_TRUE(messages().shown.isEmpty());
+        EXPECT_EQ(info::Form4::loaded(), nullptr);
+        EXPECT_EQ(info::Form3::loaded(), nullptr);
+        EXPECT_EQ(info::Horoscope::loaded(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
+    }
 }

@@ -1,5 +1,5 @@
 // The main window's entries for the storm-track and buoy windows: where they stand and
-// what they open.
+// what they open, also when the storm window is closed during its load.
 #include "info/form11.h"
 #include "pictures/form8.h"
 #include "shell/form1.h"
@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using shell::Form1;
@@ -58,4 +60,28 @@ TEST(StormMenu, EntriesStandWhereTheUserLooksAndOpenTheirWindows) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(pictures::Form8::loaded(), nullptr);
     EXPECT_EQ(info::Form11::loaded(), nullptr);
+}
+
+// The storm window closed while its load pumps events: the menu entry returns and brings
+// nothing back.
+TEST(StormMenu, StormWindowClosedDuringWaitOfItsLoadStaysClosed) {
+    testing_support::TestEnv env;
+    Form1 main;
+    QPointer<pictures::Form8> closed;
+    QTimer::singleShot(0, [&closed] {
+        closed = pictures::Form8::loaded();
+        if (closed) closed->close();
+    });
+    main.Cycloned[0]->trigger();
+    ASSERT_FALSE(closed.isNull());
+    EXPECT_EQ(pictures::Form8::loaded(), nullptr);
+    EXPECT_FALSE(closed->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    // The entry opens a new window afterwards.
+    main.Cycloned[0]->trigger();
+    ASSERT_NE(pictures::Form8::loaded(), nullptr);
+    EXPECT_TRUE(pictures::Form8::loaded()->isVisible());
+    pictures::Form8::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

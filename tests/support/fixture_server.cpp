@@ -89,6 +89,14 @@ void FixtureServer::onNewConnection() {
     }
 }
 
+QByteArray FixtureServer::reply(const QString &target) const {
+    const QByteArray body = bodies_.value(target);
+    const int code = statuses_.value(target, 200);
+    return "HTTP/1.1 " + QByteArray::number(code) + (code == 200 ? " OK" : " Error") +
+           "\r\nContent-Type: " + types_.value(target) +
+           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 void FixtureServer::onReadyRead(QTcpSocket *socket) {
     QByteArray &buffer = pending_[socket];
     buffer += socket->readAll();
@@ -115,7 +123,8 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
         requestBodies_.append(requestBody);
 
         Mode mode = modes_.value(target, Mode::Serve);
-        if (mode == Mode::Serve && !bodies_.contains(target)) mode = Mode::NotFound;
+        if ((mode == Mode::Serve || mode == Mode::Slow) && !bodies_.contains(target))
+            mode = Mode::NotFound;
         switch (mode) {
         case Mode::Refuse:
             socket->abort();
@@ -138,26 +147,20 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
             QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
             return;
         }
-        case Mode::Serve: {
-            const QByteArray body = bodies_.value(target);
-            const int code = statuses_.value(target, 200);
-            socket->write(
-                "HTTP/1.1 " + QByteArray::number(code) + (code == 200 ? " OK" : " Error") +
-                "\r\nContent-Type: " + types_.value(target) +
-                "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        case Mode::Serve:
+            socket->write(reply(target));
             break;
-        }
+        case Mode::Slow:
+            QTimer::singleShot(slowDelayMs, socket,
+                               [socket, bytes = reply(target)] { socket->write(bytes); });
+            break;
         }
     }
 }
 
 // A held request answered as Serve would have answered it.
 void FixtureServer::answer(QTcpSocket *socket, const QString &target) {
-    const QByteArray body = bodies_.value(target);
-    const int code = statuses_.value(target, 200);
-    socket->write("HTTP/1.1 " + QByteArray::number(code) + (code == 200 ? " OK" : " Error") +
-                  "\r\nContent-Type: " + types_.value(target) +
-                  "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    socket->write(reply(target));
 }
 
 } // namespace testing_support

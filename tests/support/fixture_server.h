@@ -1,6 +1,6 @@
 // A small HTTP server for tests: it listens on 127.0.0.1 (port 0), answers absolute-URI
 // proxy requests from a map of address to bytes, counts the requests, and on demand
-// refuses, delays, cuts off or answers 404.
+// refuses, delays (for ever or for a while), cuts off or answers 404.
 #pragma once
 
 #include <QByteArray>
@@ -24,6 +24,7 @@ class FixtureServer : public QObject {
         Refuse,   // close the connection at once, without a reply
         Delay,    // accept and never answer (until release())
         CutOff,   // announce the whole length, send half, close
+        Slow,     // answer as Serve does, after slowDelayMs
     };
 
     explicit FixtureServer(QObject *parent = nullptr);
@@ -42,6 +43,8 @@ class FixtureServer : public QObject {
     void release(const QString &url);
     // Serves the mapped bytes under another status code (a server's own error page).
     void setStatus(const QString &url, int code) { statuses_[url] = code; }
+    // How long a Slow reply waits before it is sent.
+    int slowDelayMs = 400;
     // Reads "address<TAB>file" lines; relative files are taken from the map file's folder.
     bool loadMap(const QString &mapFile);
 
@@ -56,6 +59,8 @@ class FixtureServer : public QObject {
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QString &target);
+    // The whole 200 (or set status) reply to a mapped address.
+    QByteArray reply(const QString &target) const;
 
     QTcpServer *server_;
     QHash<QString, QByteArray> bodies_;
