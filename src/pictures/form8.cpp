@@ -84,8 +84,9 @@ void Form8::Unload() {
 }
 
 void Empty_Storm_Files() {
+    // By the exact names written: a file of another case belongs to someone else.
     for (const QString &name : stormFiles())
-        QFile::remove(platform::ProgramFolder::file("data/" + name));
+        QFile::remove(platform::ProgramFolder::file("data") + "/" + name);
     stormFiles().clear();
 }
 
@@ -300,7 +301,7 @@ void Form8::Option1_Click(int Index) {
 void Form8::setText1(const QString &text) {
     text1_ = text;
     // The box shows a CR LF pair as one line break.
-    Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Text1->setPlainText(vb::Replace(text, QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QString Form8::Text1Text() const {
@@ -350,7 +351,9 @@ void Form8::RetrieveStorm(const QString &address) {
     QCoreApplication::processEvents();
     if (closing_) return leave();
     // 3.
-    const QString fileName = Safe_File_Name(core::URL_File_Name(address));
+    // A name of its own beside files this window did not write.
+    const QString fileName =
+        Data_File_Name(Safe_File_Name(core::URL_File_Name(address)), stormFiles());
     QString listPage = core::URL_Directory(address) + "index.html";
     // 4.
     label_ = "Storm Data";
@@ -362,7 +365,7 @@ void Form8::RetrieveStorm(const QString &address) {
     if (closing_) return leave();
     // 6. The chart from the file this retrieval wrote (a file of that name left by an
     // earlier run is no chart of this storm); 7. its failures.
-    QFile file(platform::ProgramFolder::file("data/" + fileName));
+    QFile file(platform::ProgramFolder::file("data") + "/" + fileName);
     if (!downloaded || fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         setStatus("Picture Could Not Be Recovered");
         return leave();
@@ -399,7 +402,7 @@ bool Form8::DownloadPicture(const QString &address, const QString &fileName) {
         break;
     }
     platform::ProgramFolder::ensure("data");
-    QSaveFile file(platform::ProgramFolder::file("data/" + fileName));
+    QSaveFile file(platform::ProgramFolder::file("data") + "/" + fileName);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();

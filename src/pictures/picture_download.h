@@ -35,6 +35,9 @@ constexpr int MaxNameVariants = 99;
 // itself under exactly that name; otherwise the first free name with "-1", "-2", ... before
 // the extension. Empty when no free name was found.
 QString Road_File_Name(const QString &safeName);
+// The same choice for any window that writes into the data folder: a name is usable when
+// nothing answers to it or only one of `ownFiles` under exactly that name.
+QString Data_File_Name(const QString &safeName, const QStringList &ownFiles);
 
 // The files the road has written into the data folder since the last emptying.
 QStringList Road_Files();

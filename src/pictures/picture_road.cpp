@@ -145,6 +145,10 @@ void Empty_Road_Files() {
 }
 
 QString Road_File_Name(const QString &safeName) {
+    return Data_File_Name(safeName, roadFiles());
+}
+
+QString Data_File_Name(const QString &safeName, const QStringList &ownFiles) {
     if (safeName.isEmpty()) return QString();
     const QStringList entries =
         QDir(platform::ProgramFolder::file("data"))
@@ -156,7 +160,7 @@ QString Road_File_Name(const QString &safeName) {
         if (name.compare(ReservedDataFile, Qt::CaseInsensitive) == 0) return false;
         for (const QString &entry : entries)
             if (entry.compare(name, Qt::CaseInsensitive) == 0)
-                return entry == name && roadFiles().contains(name);
+                return entry == name && ownFiles.contains(name);
         return true;
     };
     if (usable(safeName)) return safeName;

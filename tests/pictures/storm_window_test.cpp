@@ -533,3 +533,28 @@ TEST_F(StormWindow, AFailedChartLeavesNoChartOfAnEarlierRunOnScreen) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+TEST_F(StormWindow, AChartNamedLikeAFileItDidNotWriteLeavesThatFileAlone) {
+    serveSeason();
+    // A file of the same name in another case, and one of exactly the same name, that this
+    // window did not write.
+    for (const char *name : {"data/TRACK.GIF", "data/track.gif"}) {
+        SCOPED_TRACE(name);
+        QDir(platform::ProgramFolder::file("data")).removeRecursively();
+        env.writeProgramFile(name, "someone else's file");
+        const QString path = platform::ProgramFolder::file(".") + "/" + name;
+        Form8 &w = open();
+        choose1998(w);
+        EXPECT_TRUE(w.HasChart());
+        EXPECT_EQ(testing_support::readFile(path), "someone else's file");
+        // The next retrieval deletes the window's own chart and nothing else.
+        server.setMode(season("2003H") + "track.gif", testing_support::FixtureServer::Mode::Refuse);
+        w.List2->setCurrentRow(0);
+        EXPECT_EQ(testing_support::readFile(path), "someone else's file");
+        EXPECT_EQ(QDir(platform::ProgramFolder::file("data")).entryList(QDir::Files).size(), 1);
+        Form8::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pictures::Empty_Storm_Files();
+        EXPECT_EQ(testing_support::readFile(path), "someone else's file");
+    }
+}
