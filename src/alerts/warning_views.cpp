@@ -6,11 +6,11 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "info/prompt_window.h"
-#include "info/text_viewer.h"
 #include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
+#include "views/prompt_window.h"
+#include "views/text_viewer.h"
 
 #include <QTextCursor>
 
@@ -47,7 +47,7 @@ void Show_State_Warnings(int row) {
         return;
     }
     const QString place = p.grid.cell(row, core::Label2);
-    info::Form4 &viewer = info::Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     // 6-7. No warnings in a line, or the cleaned bulletin.
     if (vb::InStr(page, NoWarnings) > 0) {
         viewer.Text1->setText("No Current Warnings for " + place);
@@ -78,7 +78,7 @@ void Show_UV_Index(int row) {
 }
 
 void Show_UV_Face(const QString &place, const QString &value) {
-    info::Show_UV_Prompt(place, value);
+    views::Show_UV_Prompt(place, value);
 }
 
 } // namespace alerts

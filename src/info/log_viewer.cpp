@@ -2,11 +2,11 @@
 #include "info/log_viewer.h"
 
 #include "core/program.h"
-#include "info/text_viewer.h"
 #include "observations/conditions_log.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
+#include "views/text_viewer.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,7 @@ void Show_Log(int row, int item) {
         return;
     }
     // 4-5. An empty viewer under the log's name.
-    Form4 &viewer = Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     viewer.Text1->setText(QString());
     viewer.setCaption(Log_Caption(QFileInfo(path).fileName()));
     // 6-7. Each piece of each line on its own line; the box's capacity ends the reading.

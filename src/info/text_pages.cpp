@@ -4,12 +4,12 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "info/text_viewer.h"
 #include "core/text_clean.h"
 #include "pictures/map_catalogue.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
+#include "views/text_viewer.h"
 
 #include <QLocale>
 
@@ -92,7 +92,7 @@ std::optional<QString> fetchPage(const QString &address, const QString &busyText
 }
 
 void showInViewer(const TextPage &page) {
-    Form4 &viewer = Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     viewer.setCaption(page.caption);
     viewer.Text1->setText(page.text);
     program().status.setPanel(1, "Text Processing Complete");
@@ -248,7 +248,7 @@ void Show_State_Forecast(int row) {
         return forecastNotAvailable();
     const QString cleaned = core::Clean_NWS_Text(reply);
     p.status.setPanel(1, "Processing Text.... Please Wait");
-    Form4 &viewer = Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     viewer.Text1->setText(core::Drop_Removal_Marks(cleaned));
     p.status.setPanel(1, "Text Processing Complete");
     viewer.setCaption("Nubicast State Wide Forecast");

@@ -3,7 +3,7 @@
 #include "core/program.h"
 #include "info/text_pages.h"
 #include "pictures/picture_road.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "test_env.h"
 
 #include <QAction>
@@ -91,8 +91,8 @@ TEST(PlaceMenu, TextMenusStandWhereTheUserLooksForThem) {
     QStringList sky = captions(main.mnuSky);
     sky.removeAll("Meteor Showers");
     sky.removeAll("Show Moon Phase");
-    EXPECT_EQ(sky, QStringList({"The Sky This Week", "The Sky This Month",
-                                "Sun-Moon-Planets Rise/Set"}));
+    EXPECT_EQ(
+        sky, QStringList({"The Sky This Week", "The Sky This Month", "Sun-Moon-Planets Rise/Set"}));
     EXPECT_EQ(captions(horoscope),
               QStringList({"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
                            "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"}));

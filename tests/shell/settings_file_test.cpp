@@ -1,7 +1,7 @@
 // The settings file Orva.ini and its settings-store copy: golden files, header versions,
 // early ends, values that list-input reading would split, and a file that cannot be written.
-#include "form2_harness.h"
 #include "full_disk.h"
+#include "options_window_harness.h"
 
 #include "core/program.h"
 #include "platform/colours.h"
@@ -465,8 +465,8 @@ TEST(SettingsFile, FullTmpfsKeepsTheEarlierFile) {
 TEST(SettingsFile, PlaceLinesThatAreNoEntriesAreSkipped) {
     LoadedForm f(crlf({"[ORVA INFO] Version 1.8.4", "Texas - DALLAS", "False", "New York", "True",
                        QString("Ohio - AK") + QChar(1) + "RON", "True",
-                       QString("Iowa - AMES") + QChar(27) + "[2J", "True", "Maine - BANGOR",
-                       "True", "[INTERVAL]", "0"}));
+                       QString("Iowa - AMES") + QChar(27) + "[2J", "True", "Maine - BANGOR", "True",
+                       "[INTERVAL]", "0"}));
     EXPECT_EQ(f->watchList(), (QStringList{"Texas - DALLAS", "Maine - BANGOR"}));
     EXPECT_FALSE(f->watchSelected(0));
     EXPECT_TRUE(f->watchSelected(1));
