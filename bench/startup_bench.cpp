@@ -3,7 +3,7 @@
 #include "core/program.h"
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QDir>

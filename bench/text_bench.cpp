@@ -5,9 +5,9 @@
 #include "info/buoy_reports.h"
 #include "info/forecast_window.h"
 #include "info/log_viewer.h"
-#include "info/rich_text_box.h"
 #include "info/text_pages.h"
 #include "pictures/storm_track.h"
+#include "views/rich_text_box.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -163,7 +163,7 @@ void logRead(benchmark::State &state) {
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("no log file");
-        benchmark::DoNotOptimize(info::Read_Log_Text(file, info::RichTextBox::MaxLength));
+        benchmark::DoNotOptimize(info::Read_Log_Text(file, views::RichTextBox::MaxLength));
     }
     state.counters["log_bytes"] = double(state.range(0));
 }

@@ -13,7 +13,7 @@
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
 #include "platform/tray_service.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +64,7 @@ struct BenchWindows : UpdateEnvironment, RefreshEnvironment {
     void ShowUpdating() override {}
     QString TrayTip() const override { return QString(); }
     void Change_Tip(QString &) override {}
+    QString Fetch_News() override { return QStringLiteral("NOTOK"); }
     void ShowNews(const QString &, const QString &) override {}
     void Build_Site_URLs() override {
         core::ProgramVars &v = core::Program::instance().vars;

@@ -3,8 +3,8 @@
 // fixture server), and after they close again.
 #include "core/program.h"
 #include "fixture_server.h"
-#include "pictures/form5.h"
 #include "pictures/picture_road.h"
+#include "pictures/picture_viewer.h"
 #include "pictures/picture_windows.h"
 #include "platform/message_service.h"
 

@@ -13,8 +13,8 @@ observations/formatters.h
 observations/formatters.cpp
 observations/report_parser.cpp
 shell/orva_settings.cpp
-shell/form2_watch_list.cpp
-shell/form2_lifecycle.cpp
+shell/options_window_watch_list.cpp
+shell/options_window_lifecycle.cpp
 shell/main_window_height.cpp
 displays/digital_composer.cpp
 displays/icon_defs.cpp

@@ -1,6 +1,6 @@
 // The program's entry: the application object, then the main window's start-up takes over.
 #include "core/program.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "version.h"
 
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "core/text_clean.h"
-#include "info/prompt_window.h"
-#include "info/text_viewer.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
+#include "views/prompt_window.h"
+#include "views/text_viewer.h"
 
 #include <QTextCursor>
 
@@ -65,7 +65,7 @@ void Show_State_Warnings(int row) {
             return;
         }
     }
-    info::Form4 &viewer = info::Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     if (none) {
         viewer.Text1->setText(text);
     } else {
@@ -94,7 +94,7 @@ void Show_UV_Index(int row) {
 }
 
 void Show_UV_Face(const QString &place, const QString &value) {
-    info::Show_UV_Prompt(place, value);
+    views::Show_UV_Prompt(place, value);
 }
 
 } // namespace alerts

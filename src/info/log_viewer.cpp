@@ -2,11 +2,11 @@
 #include "info/log_viewer.h"
 
 #include "core/program.h"
-#include "info/text_viewer.h"
 #include "observations/conditions_log.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
+#include "views/text_viewer.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,17 +207,17 @@ void Show_Log(int row, int item) {
         return;
     }
     // 4-5. An empty viewer under the log's name.
-    Form4 &viewer = Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     viewer.Text1->setText(QString());
     viewer.setCaption(Log_Caption(QFileInfo(path).fileName()));
     // 6-7. Each piece of each line on its own line; the box's capacity ends the reading.
     try {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) throw vb::Error(53);
-        const LogText log = Read_Log_Text(file, RichTextBox::MaxLength);
+        const LogText log = Read_Log_Text(file, views::RichTextBox::MaxLength);
         file.close();
         if (!log.text.isEmpty()) viewer.Text1->setSelText(log.text);
-        if (log.tooBig) throw vb::Error(RichTextBox::FullError);
+        if (log.tooBig) throw vb::Error(views::RichTextBox::FullError);
     } catch (const vb::Error &) {
         platform::MsgBox("This file is longer than 32K which is the upper limit\r\nof a text file "
                          "that Nubicast can display.",

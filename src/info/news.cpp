@@ -4,11 +4,11 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "info/text_viewer.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
+#include "views/text_viewer.h"
 
 #include <QCoreApplication>
 
@@ -38,7 +38,7 @@ bool requestCancelled() {
 }
 
 void showInViewer(const QString &caption, const QString &text) {
-    Form4 &viewer = Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     viewer.setCaption(caption);
     viewer.Text1->setPlainText(text);
     viewer.show();

@@ -5,11 +5,11 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "core/text_clean.h"
-#include "info/text_viewer.h"
 #include "pictures/map_catalogue.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
+#include "views/text_viewer.h"
 
 #include <QLocale>
 
@@ -120,7 +120,7 @@ std::optional<QString> fetchPage(const QString &address, const QString &busyText
 }
 
 void showInViewer(const TextPage &page) {
-    Form4 &viewer = Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     viewer.setCaption(page.caption);
     viewer.Text1->setText(page.text);
     program().status.setPanel(1, "Text Processing Complete");
@@ -279,7 +279,7 @@ void Show_State_Forecast(int row) {
     const QString text = core::Drop_Removal_Marks(core::Clean_NWS_Text(reply));
     if (text.trimmed().isEmpty()) return forecastNotAvailable();
     p.status.setPanel(1, "Processing Text.... Please Wait");
-    Form4 &viewer = Form4::instance();
+    views::Form4 &viewer = views::Form4::instance();
     viewer.Text1->setText(text);
     p.status.setPanel(1, "Text Processing Complete");
     viewer.setCaption("Nubicast State Wide Forecast");

@@ -5,7 +5,6 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "info/about_window.h"
-#include "info/prompt_window.h"
 #include "platform/desktop_opener.h"
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
@@ -13,6 +12,7 @@
 #include "platform/program_folder.h"
 #include "platform/program_launcher.h"
 #include "version.h"
+#include "views/prompt_window.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -48,7 +48,7 @@ std::optional<VersionVerdict> checkPublishedVersion() {
 
 // Steps 8 to 11: the prompt and its answer.
 void promptForUpdate(bool major) {
-    Act_On_Update_Choice(Show_Update_Prompt(major));
+    Act_On_Update_Choice(views::Show_Update_Prompt(major));
 }
 
 // The update program is copied before it runs, so that it can replace its own file.
@@ -133,7 +133,7 @@ void Auto_Version_Check() {
 }
 
 void Act_On_Update_Choice(int choice) {
-    if (choice == update_choice::Smart) {
+    if (choice == views::update_choice::Smart) {
         if (startUpdateProgram()) {
             // The update program replaces the program's files: end the program.
             core::Program::call(core::Program::instance().hooks.Exit_Program);
@@ -141,9 +141,9 @@ void Act_On_Update_Choice(int choice) {
         }
         platform::MsgBox("The Smart Update Feature is not available.", platform::mb::Exclamation,
                          "Nubicast");
-        choice = update_choice::Jump;
+        choice = views::update_choice::Jump;
     }
-    if (choice == update_choice::Jump) platform::openOnDesktop(QUrl(MakerWebPage()));
+    if (choice == views::update_choice::Jump) platform::openOnDesktop(QUrl(MakerWebPage()));
 }
 
 } // namespace info

@@ -7,7 +7,6 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "core/transfer_status.h"
-#include "info/news.h"
 #include "platform/legacy_text.h"
 #include "platform/settings_store.h"
 
@@ -97,7 +96,7 @@ void dialStep(UpdateEnvironment &env) {
 void newsStep(UpdateEnvironment &env) {
     core::ProgramVars &v = program().vars;
     if (v.NewsPending && env.ReadNews()) {
-        const QString text = info::Fetch_News_If_New(info::NewsFileURL());
+        const QString text = env.Fetch_News();
         if (text != "NOTOK" && !text.contains("File Not Found") && !text.isEmpty()) {
             platform::SettingsStore::SaveSetting(platform::AppName, "Internet", "ReadNews",
                                                  vb::Left(text, 5));

@@ -29,7 +29,9 @@ class UpdateEnvironment {
     virtual void ShowUpdating() = 0;
     virtual QString TrayTip() const = 0;
     virtual void Change_Tip(QString &tip) = 0;
-    // The text viewer shows the news.
+    // The news check: the news file's text ("NOTOK" when it could not be read), and the
+    // text viewer that shows the news.
+    virtual QString Fetch_News() = 0;
     virtual void ShowNews(const QString &caption, const QString &text) = 0;
     // Neighbours: the refresh pass, the version check, the mail check and the alert mail.
     virtual void Build_Site_URLs() = 0;

@@ -5,8 +5,8 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "core/program.h"
-#include "pictures/form5.h"
 #include "pictures/picture_download.h"
+#include "pictures/picture_viewer.h"
 #include "pictures/picture_windows.h"
 #include "platform/program_folder.h"
 

@@ -2,8 +2,8 @@
 #include "pictures/picture_windows.h"
 
 #include "core/program.h"
-#include "pictures/form5.h"
 #include "pictures/picture_download.h"
+#include "pictures/picture_viewer.h"
 #include "platform/message_service.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "platform/settings_store.h"
 #include "shell/colour_sample.h"
 #include "shell/control_values.h"
-#include "shell/form2.h"
+#include "shell/options_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,11 +5,11 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "fixture_server.h"
-#include "info/prompt_window.h"
-#include "info/text_viewer.h"
 #include "platform/colours.h"
 #include "platform/message_service.h"
 #include "test_env.h"
+#include "views/prompt_window.h"
+#include "views/text_viewer.h"
 
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ TEST_F(Served, UvBulletinFillsTheRowsAndThePromptFromTheLongestCityContained) {
     for (const Prompt &c : prompts) {
         SCOPED_TRACE(c.caption);
         alerts::Show_UV_Index(c.row);
-        info::Form3 *prompt = info::Form3::loaded();
+        views::Form3 *prompt = views::Form3::loaded();
         ASSERT_NE(prompt, nullptr);
         EXPECT_TRUE(prompt->isVisible());
         EXPECT_FALSE(prompt->isModal());
@@ -164,7 +164,7 @@ TEST_F(Served, UvBulletinFillsTheRowsAndThePromptFromTheLongestCityContained) {
         EXPECT_EQ(prompt->Label1->Caption(), c.caption);
         EXPECT_EQ(prompt->Label2->Caption(), c.value);
     }
-    info::Form3::Unload();
+    views::Form3::Unload();
 }
 
 TEST_F(Served, StateWarningsShowTheCleanedPageWithThePlaceSelected) {
@@ -198,7 +198,7 @@ TEST_F(Served, StateWarningsShowTheCleanedPageWithThePlaceSelected) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        info::Form4::Unload();
+        views::Form4::Unload();
         messages.shown.clear();
         place(3, c.url, c.place);
         alerts::Show_State_Warnings(3);
@@ -206,11 +206,11 @@ TEST_F(Served, StateWarningsShowTheCleanedPageWithThePlaceSelected) {
             ASSERT_EQ(messages.shown.size(), 1);
             EXPECT_EQ(messages.shown[0].prompt, "Warnings Not Available!");
             EXPECT_EQ(messages.shown[0].title, "Nubicast");
-            EXPECT_EQ(info::Form4::loaded(), nullptr);
+            EXPECT_EQ(views::Form4::loaded(), nullptr);
             continue;
         }
         EXPECT_TRUE(messages.shown.isEmpty());
-        info::Form4 *viewer = info::Form4::loaded();
+        views::Form4 *viewer = views::Form4::loaded();
         ASSERT_NE(viewer, nullptr);
         EXPECT_TRUE(viewer->isVisible());
         EXPECT_EQ(viewer->Caption(), "Nubicast State Wide Warnings");
@@ -233,7 +233,7 @@ TEST_F(Served, StateWarningsShowTheCleanedPageWithThePlaceSelected) {
     // The Hawaii page is never asked for.
     EXPECT_EQ(server.count("http://hawaii.invalid/iwin/hi/allwarnings.html"), 0);
     core::hosts() = core::Hosts();
-    info::Form4::Unload();
+    views::Form4::Unload();
 }
 
 // What the check makes of a warnings page, the viewer shows: a row in the warning colour
@@ -268,10 +268,10 @@ TEST_F(Served, TheViewerShowsWhatTheCheckFound) {
         alerts::Check_Warnings(4, 0);
         EXPECT_EQ(p.grid.warning(4), c.colour);
 
-        info::Form4::Unload();
+        views::Form4::Unload();
         messages.shown.clear();
         alerts::Show_State_Warnings(4);
-        info::Form4 *viewer = info::Form4::loaded();
+        views::Form4 *viewer = views::Form4::loaded();
         if (!c.shown) {
             ASSERT_EQ(messages.shown.size(), 1);
             EXPECT_EQ(messages.shown[0].prompt, "Warnings Not Available!");
@@ -283,6 +283,6 @@ TEST_F(Served, TheViewerShowsWhatTheCheckFound) {
         EXPECT_TRUE(viewer->isVisible());
         EXPECT_EQ(viewer->Text1->toPlainText().trimmed(), c.shown);
     }
-    info::Form4::Unload();
+    views::Form4::Unload();
     messages.shown.clear();
 }

@@ -13,7 +13,7 @@
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
 #include "platform/sound_service.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/wrapping_menu_bar.h"
 #include "test_env.h"
 

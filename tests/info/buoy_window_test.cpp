@@ -5,7 +5,7 @@
 #include "file_bytes.h"
 #include "fixture_server.h"
 #include "info/buoy_reports.h"
-#include "info/form11.h"
+#include "info/buoy_window.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
 #include "test_env.h"

@@ -6,18 +6,18 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "info/buoy_reports.h"
+#include "info/buoy_window.h"
 #include "info/forecast_window.h"
-#include "info/form11.h"
 #include "info/horoscope_window.h"
 #include "info/news.h"
-#include "info/prompt_window.h"
-#include "info/rich_text_box.h"
 #include "info/text_pages.h"
-#include "info/text_viewer.h"
 #include "info/time_check.h"
 #include "info/version_check.h"
 #include "info_harness.h"
 #include "platform/program_folder.h"
+#include "views/prompt_window.h"
+#include "views/rich_text_box.h"
+#include "views/text_viewer.h"
 
 #include <QFile>
 #include <QLabel>
@@ -30,9 +30,9 @@
 
 using core::Program;
 using info::Form11;
-using info::Form4;
 using info::Horoscope;
 using testing_support::FixtureServer;
+using views::Form4;
 
 namespace {
 
@@ -286,7 +286,7 @@ TEST_F(CloseDuringWait, SharedControlCommandsEndQuietlyWhenTheProgramEnds) {
         EXPECT_EQ(server.count(c.address), 1);
         EXPECT_FALSE(Program::instance().Inet1.StillExecuting());
         EXPECT_EQ(Form4::loaded(), nullptr);
-        EXPECT_EQ(info::Form3::loaded(), nullptr);
+        EXPECT_EQ(views::Form3::loaded(), nullptr);
         EXPECT_TRUE(shown().isEmpty());
         EXPECT_TRUE(laterEventsRun());
     }

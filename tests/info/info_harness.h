@@ -4,11 +4,11 @@
 
 #include "core/program.h"
 #include "fixture_server.h"
-#include "info/prompt_window.h"
 #include "platform/desktop_opener.h"
 #include "platform/message_service.h"
 #include "platform/program_launcher.h"
 #include "test_env.h"
+#include "views/prompt_window.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -51,7 +51,7 @@ class PromptAnswer {
   public:
     explicit PromptAnswer(int button) : button_(button) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            info::Form3 *w = info::Form3::loaded();
+            views::Form3 *w = views::Form3::loaded();
             if (!w || !w->isVisible() || !w->isModal()) return;
             timer_.stop();
             panel = w->Frame1[0]->y() == 0 ? 0 : w->Frame1[1]->y() == 0 ? 1 : -1;

@@ -2,15 +2,15 @@
 // comma-separated piece, the box's capacity and the missing file.
 #include "core/program.h"
 #include "info/log_viewer.h"
-#include "info/text_viewer.h"
 #include "platform/message_service.h"
 #include "test_env.h"
+#include "views/text_viewer.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using core::Program;
-using info::Form4;
+using views::Form4;
 
 namespace {
 platform::ScriptedMessageService &messages() {
@@ -80,7 +80,7 @@ TEST_F(LogViewer, ALogBeyondTheBoxShowsItsBeginningAfterTheMessage) {
     ASSERT_NE(Form4::loaded(), nullptr);
     const QString shown = Form4::loaded()->Text1->Text();
     EXPECT_GT(shown.size(), 32000);
-    EXPECT_LE(shown.size(), info::RichTextBox::MaxLength);
+    EXPECT_LE(shown.size(), views::RichTextBox::MaxLength);
     EXPECT_TRUE(QString::fromLatin1(log).startsWith(shown));
     EXPECT_TRUE(Form4::loaded()->isVisible());
 }

@@ -4,17 +4,17 @@
 #include "core/download.h"
 #include "core/hosts.h"
 #include "info/news.h"
-#include "info/text_viewer.h"
 #include "info_harness.h"
 #include "platform/inet_control.h"
 #include "platform/settings_store.h"
+#include "views/text_viewer.h"
 
 using testing_support::FixtureServer;
 
 namespace {
 struct NewsMenu : testing_support::InfoFixture {
     void TearDown() override {
-        info::Form4::Unload();
+        views::Form4::Unload();
         info::Today = &QDate::currentDate;
         InfoFixture::TearDown();
     }
@@ -49,7 +49,7 @@ TEST_F(NewsMenu, LatestNewsShowsTheTextAndRemembersItsSerial) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         platform::SettingsStore::DeleteSetting(platform::AppName, "Internet", "ReadNews");
-        info::Form4::Unload();
+        views::Form4::Unload();
         shown().clear();
         server.add(url, c.body, "text/plain");
         server.setStatus(url, c.status);
@@ -58,7 +58,7 @@ TEST_F(NewsMenu, LatestNewsShowsTheTextAndRemembersItsSerial) {
         EXPECT_EQ(readNews(), c.stored);
         if (!c.shownText.isNull()) {
             EXPECT_TRUE(shown().isEmpty());
-            info::Form4 *viewer = info::Form4::loaded();
+            views::Form4 *viewer = views::Form4::loaded();
             ASSERT_NE(viewer, nullptr);
             EXPECT_TRUE(viewer->isVisible());
             EXPECT_EQ(viewer->Caption(), "Nubicast News");
@@ -103,7 +103,7 @@ TEST_F(NewsMenu, MeteorShowersOfTheYear) {
     server.add(url, "Perseids  Aug 12\r\nLeonids   Nov 17\r\n", "text/plain");
     info::MoonCal_Click();
     EXPECT_TRUE(shown().isEmpty());
-    info::Form4 *viewer = info::Form4::loaded();
+    views::Form4 *viewer = views::Form4::loaded();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->Caption(), "Meteor Showers For 2000");
     EXPECT_EQ(viewer->Text1->toPlainText(), "Perseids  Aug 12\nLeonids   Nov 17\n");

@@ -1,7 +1,7 @@
 // The prompt window: its UV face, the update panels' answers by button and by the close
 // box, and the design layout coming back after an update prompt.
-#include "info/prompt_window.h"
 #include "test_env.h"
+#include "views/prompt_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using info::Form3;
+using views::Form3;
 
 namespace {
 void flushDeletes() {
@@ -28,13 +28,13 @@ int promptAndDo(bool major, std::function<void(Form3 &)> act, QString *caption =
         if (shownPanelTop) *shownPanelTop = w->Frame1[major ? 1 : 0]->y();
         act(*w);
     });
-    return info::Show_Update_Prompt(major);
+    return views::Show_Update_Prompt(major);
 }
 } // namespace
 
 TEST(PromptWindow, UvFaceShowsThePlaceAndValueWithoutWaiting) {
     testing_support::TestEnv env;
-    Form3 &w = info::Show_UV_Prompt("DALLAS", "7");
+    Form3 &w = views::Show_UV_Prompt("DALLAS", "7");
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isModal());
     EXPECT_EQ(w.Caption(), "Nubicast UV Index");
@@ -49,7 +49,7 @@ TEST(PromptWindow, UvFaceShowsThePlaceAndValueWithoutWaiting) {
     EXPECT_GE(w.Frame1[0]->y(), w.height());
     EXPECT_GE(w.Frame1[1]->y(), w.height());
 
-    EXPECT_EQ(info::Show_UV_Prompt("NOME", "").Label2->Caption(), "Not Available");
+    EXPECT_EQ(views::Show_UV_Prompt("NOME", "").Label2->Caption(), "Not Available");
     w.Command1->click();
     EXPECT_EQ(Form3::loaded(), nullptr);
     flushDeletes();
@@ -65,7 +65,7 @@ TEST(PromptWindow, UpdateButtonsAndCloseBoxLeaveTheirAnswer) {
                  {true, 3, 0},  {false, -1, 0}, {true, -1, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "major " << c.major << " button " << c.button);
-        info::UpdateChoice = 7; // every prompt starts from 0
+        views::UpdateChoice = 7; // every prompt starts from 0
         QString caption;
         int top = -1;
         const int answer = promptAndDo(
@@ -78,7 +78,7 @@ TEST(PromptWindow, UpdateButtonsAndCloseBoxLeaveTheirAnswer) {
             },
             &caption, &top);
         EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(info::UpdateChoice, c.answer);
+        EXPECT_EQ(views::UpdateChoice, c.answer);
         EXPECT_EQ(caption, "Nubicast Update");
         EXPECT_EQ(top, 0);
         EXPECT_EQ(Form3::loaded(), nullptr);
@@ -105,14 +105,14 @@ TEST(PromptWindow, PanelsHoldTheirButtonsAndTexts) {
 TEST(PromptWindow, UvDisplayAfterAnUpdatePromptHasNoPanel) {
     testing_support::TestEnv env;
     // An update prompt while a UV display is open takes the window over, modally.
-    info::Show_UV_Prompt("DALLAS", "7");
+    views::Show_UV_Prompt("DALLAS", "7");
     EXPECT_EQ(promptAndDo(false, [](Form3 &w) { w.Command2[1]->click(); }), 1);
     EXPECT_EQ(Form3::loaded(), nullptr);
     flushDeletes();
 
     promptAndDo(true, [](Form3 &w) { w.Command2[3]->click(); });
     flushDeletes();
-    Form3 &w = info::Show_UV_Prompt("AUSTIN", "9");
+    Form3 &w = views::Show_UV_Prompt("AUSTIN", "9");
     EXPECT_EQ(w.Caption(), "Nubicast UV Index");
     EXPECT_GE(w.Frame1[0]->y(), w.height());
     EXPECT_GE(w.Frame1[1]->y(), w.height());

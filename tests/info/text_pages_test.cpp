@@ -5,9 +5,9 @@
 #include "core/program.h"
 #include "fixture_server.h"
 #include "info/text_pages.h"
-#include "info/text_viewer.h"
 #include "platform/message_service.h"
 #include "test_env.h"
+#include "views/text_viewer.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -32,17 +32,17 @@ struct TextPages : ::testing::Test {
     ~TextPages() override {
         Program::instance().Inet1.Cancel();
         info::PagesToday = [] { return QDate::currentDate(); };
-        info::Form4::Unload();
+        views::Form4::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void serve(const QString &url, const QString &fixture) {
         server.add(url, testing_support::readFixture("info/" + fixture));
     }
     QString viewerText() const {
-        return info::Form4::loaded() ? info::Form4::loaded()->Text1->Text() : QString("(none)");
+        return views::Form4::loaded() ? views::Form4::loaded()->Text1->Text() : QString("(none)");
     }
     QString viewerCaption() const {
-        return info::Form4::loaded() ? info::Form4::loaded()->Caption() : QString("(none)");
+        return views::Form4::loaded() ? views::Form4::loaded()->Caption() : QString("(none)");
     }
 };
 } // namespace
@@ -117,8 +117,8 @@ TEST_F(TextPages, EachPageGivesItsCaptionAndCutText) {
         EXPECT_EQ(viewerCaption(), c.caption);
         EXPECT_EQ(viewerText(), c.text);
         EXPECT_EQ(Program::instance().status.panel(1), "Text Processing Complete");
-        ASSERT_NE(info::Form4::loaded(), nullptr);
-        EXPECT_TRUE(info::Form4::loaded()->isVisible());
+        ASSERT_NE(views::Form4::loaded(), nullptr);
+        EXPECT_TRUE(views::Form4::loaded()->isVisible());
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(TextPages, PagesThatCannotBeCutShowTheProblemText) {
 
     // A failed download gives the problem text under the caption too.
     server.setMode(info::Weather_Trivia_Address(), FixtureServer::Mode::CutOff);
-    info::Form4::instance().Text1->setText("old");
+    views::Form4::instance().Text1->setText("old");
     info::Show_Weather_Trivia();
     EXPECT_EQ(viewerText(), problem);
 }
@@ -214,7 +214,7 @@ TEST_F(TextPages, StateForecastNotAvailable) {
         EXPECT_EQ(messages().shown[0].prompt, "Forecast Not Available!");
         EXPECT_EQ(messages().shown[0].title, "Nubicast");
         EXPECT_EQ(messages().shown[0].buttons, platform::mb::OKOnly);
-        EXPECT_EQ(info::Form4::loaded(), nullptr);
+        EXPECT_EQ(views::Form4::loaded(), nullptr);
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(TextPages, BusyTransferRefusesEveryPageAndLeavesTheRunningOneAlone) {
     }
     // Only the running request may have reached the server.
     EXPECT_EQ(server.total() - server.count(running), 0);
-    EXPECT_EQ(info::Form4::loaded(), nullptr);
+    EXPECT_EQ(views::Form4::loaded(), nullptr);
 }
 
 // A state forecast page that brings no forecast (nothing came, or nothing is left once
@@ -271,12 +271,12 @@ TEST_F(TextPages, StateForecastWithoutTextIsNotAvailable) {
         if (c.refused) server.setMode(dir + "state.html", FixtureServer::Mode::Refuse);
         p.vars.SiteURL[5] = dir + "hourly.html";
         messages().shown.clear();
-        info::Form4::Unload();
+        views::Form4::Unload();
         info::Show_State_Forecast(5);
         EXPECT_GE(server.count(dir + "state.html"), 1);
         ASSERT_EQ(messages().shown.size(), 1);
         EXPECT_EQ(messages().shown[0].prompt, "Forecast Not Available!");
-        EXPECT_EQ(info::Form4::loaded(), nullptr);
+        EXPECT_EQ(views::Form4::loaded(), nullptr);
     }
     messages().shown.clear();
 }

@@ -1,15 +1,15 @@
 // The text viewer: one window reused for every page, Save As with its extension rule,
 // and the text box's capacity.
-#include "info/text_viewer.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "test_env.h"
+#include "views/text_viewer.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
-using info::Form4;
+using views::Form4;
 
 namespace {
 platform::ScriptedMessageService &messages() {
@@ -84,20 +84,20 @@ TEST_F(TextViewer, SaveAsAddsTxtUnlessTheNameEndsSo) {
 
 TEST_F(TextViewer, AppendingBeyondTheBoxCapacityFails) {
     Form4 &viewer = Form4::instance();
-    info::RichTextBox &box = *viewer.Text1;
+    views::RichTextBox &box = *viewer.Text1;
     box.setText(QString());
     const QString line = QString(98, 'x') + "\r\n"; // 100 characters as stored
     for (int i = 0; i < 327; ++i)
         box.setSelText(line);
     box.setSelText(QString(67, 'y'));
-    EXPECT_EQ(box.Text().size(), info::RichTextBox::MaxLength);
+    EXPECT_EQ(box.Text().size(), views::RichTextBox::MaxLength);
     EXPECT_THROW(box.setSelText("z"), vb::Error);
-    EXPECT_EQ(box.Text().size(), info::RichTextBox::MaxLength);
+    EXPECT_EQ(box.Text().size(), views::RichTextBox::MaxLength);
     EXPECT_TRUE(box.Text().endsWith(QString(67, 'y')));
 
     // A whole text beyond the capacity keeps what fits.
     box.setText(QString(40000, 'a'));
-    EXPECT_EQ(box.Text().size(), info::RichTextBox::MaxLength);
+    EXPECT_EQ(box.Text().size(), views::RichTextBox::MaxLength);
 
     // CR LF and a lone CR are each one line end; a line end counts two.
     struct Case {

@@ -90,7 +90,7 @@ TEST_F(VersionCheck, PublishedVersionsGiveTheirMessageOrPrompt) {
         }
         EXPECT_TRUE(shown().isEmpty());
         // Cancelled or closed prompts do nothing.
-        EXPECT_EQ(info::UpdateChoice, 0);
+        EXPECT_EQ(views::UpdateChoice, 0);
         EXPECT_TRUE(launcher.starts.isEmpty());
         EXPECT_TRUE(opener.opened.isEmpty());
         EXPECT_EQ(exits, 0);
@@ -106,7 +106,7 @@ TEST_F(VersionCheck, JumpOpensTheMakersPageFromEitherPanel) {
         server.add(url, body, "text/plain");
         PromptAnswer jump(button);
         info::OVVersion_Click();
-        EXPECT_EQ(info::UpdateChoice, 2);
+        EXPECT_EQ(views::UpdateChoice, 2);
         ASSERT_EQ(opener.opened.size(), 1);
         EXPECT_EQ(opener.opened[0].toString(), core::hosts().MakerURL(QString()));
         EXPECT_TRUE(shown().isEmpty());

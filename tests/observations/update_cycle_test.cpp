@@ -52,6 +52,7 @@ struct FakeWindows : UpdateEnvironment {
     void ShowUpdating() override { ++updating; }
     QString TrayTip() const override { return "DALLAS - SUNNY - 72"; }
     void Change_Tip(QString &tip) override { tips << tip; }
+    QString Fetch_News() override { return info::Fetch_News_If_New(info::NewsFileURL()); }
     void ShowNews(const QString &caption, const QString &text) override {
         news << caption + "|" + text;
     }

@@ -5,8 +5,8 @@
 
 #include "core/program.h"
 #include "fixture_server.h"
-#include "pictures/form5.h"
 #include "pictures/picture_road.h"
+#include "pictures/picture_viewer.h"
 #include "pictures/picture_windows.h"
 #include "platform/message_service.h"
 #include "platform/printer_service.h"

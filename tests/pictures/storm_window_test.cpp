@@ -2,8 +2,8 @@
 // its "H" retries, one storm's track data, the large view, the two layouts, the files it
 // deletes, and a close while a reply is held.
 #include "file_bytes.h"
-#include "pictures/form8.h"
 #include "pictures/storm_track.h"
+#include "pictures/storm_window.h"
 #include "pictures_fixture.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"

@@ -1,5 +1,5 @@
 // What the alert e-mail reads of the options dialog's "E-Mail Alerts" page.
-#include "form2_harness.h"
+#include "options_window_harness.h"
 
 #include "shell/control_values.h"
 

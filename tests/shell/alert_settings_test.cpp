@@ -1,6 +1,6 @@
 // The e-mail alert, web-mail and alert-watch settings in the settings store: first-run
 // defaults, what saving writes, and every value loading back as it was.
-#include "form2_harness.h"
+#include "options_window_harness.h"
 
 #include "alerts/scramble.h"
 #include "core/program.h"

@@ -7,13 +7,13 @@
 #include "core/program.h"
 #include "displays/mini_weather_window.h"
 #include "fixture_server.h"
-#include "form2_harness.h"
 #include "mail_servers.h"
+#include "options_window_harness.h"
 #include "platform/settings_store.h"
 #include "platform/tray_service.h"
 #include "shell/control_values.h"
-#include "shell/form1.h"
-#include "shell/form2.h"
+#include "shell/main_window.h"
+#include "shell/options_window.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 // The main window's menus: every item has a handler, and the help, sky and web-cam items
 // reach their services.
 #include "core/hosts.h"
-#include "form2_harness.h"
 #include "info/about_window.h"
 #include "info/news.h"
+#include "options_window_harness.h"
 #include "platform/desktop_opener.h"
 #include "platform/program_folder.h"
 #include "platform/program_launcher.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "test_env.h"
 
 #include <QAction>

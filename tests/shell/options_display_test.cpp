@@ -2,8 +2,8 @@
 // previews, animation speed, icon definitions, digit colour and proxy credentials.
 #include "displays/display_state.h"
 #include "file_bytes.h"
-#include "form2_harness.h"
 #include "full_disk.h"
+#include "options_window_harness.h"
 
 #include "alerts/scramble.h"
 #include "core/program.h"

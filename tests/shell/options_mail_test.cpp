@@ -1,6 +1,6 @@
 // The mail and alert pages' reactions: the POP3 slots, the alert cycle and its X, and the
 // alert-watch boxes greyed under "General Weather Alert".
-#include "form2_harness.h"
+#include "options_window_harness.h"
 
 #include "alerts/scramble.h"
 #include "core/program.h"

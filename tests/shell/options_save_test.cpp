@@ -1,6 +1,6 @@
 // The options dialog's save buttons and "Cancel": what each stores, what it puts in force,
 // the main window's size for the watch list, and the one update of "Save && Refresh".
-#include "form2_harness.h"
+#include "options_window_harness.h"
 
 #include "core/program.h"
 #include "platform/colours.h"

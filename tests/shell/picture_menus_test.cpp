@@ -4,7 +4,7 @@
 #include "picture_test_support.h"
 #include "pictures/map_catalogue.h"
 #include "pictures/map_menus.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "test_env.h"
 
 #include <QAction>

@@ -1,13 +1,13 @@
 // The start-up loads the user's radar and web-site lists into their menus and fills the
 // picture catalogue; "&Edit Local Radar" opens the radar editor.
-#include "form2_harness.h"
+#include "options_window_harness.h"
 #include "picture_test_support.h"
 #include "pictures/map_catalogue.h"
 #include "pictures/radar_editor.h"
 #include "pictures/web_site_editor.h"
 #include "platform/settings_store.h"
-#include "shell/form1.h"
-#include "shell/form2.h"
+#include "shell/main_window.h"
+#include "shell/options_window.h"
 #include "test_env.h"
 
 #include <QAction>

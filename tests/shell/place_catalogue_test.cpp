@@ -1,6 +1,6 @@
 // The place catalogue: the states-and-cities file (as shipped and malformed), the state
 // list drawn from it and the built-in alternate-site table.
-#include "form2_harness.h"
+#include "options_window_harness.h"
 
 #include "core/hosts.h"
 #include "core/place_catalogue.h"

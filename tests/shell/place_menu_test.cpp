@@ -6,12 +6,12 @@
 #include "core/program.h"
 #include "fixture_server.h"
 #include "info/text_pages.h"
-#include "info/text_viewer.h"
 #include "pictures/picture_road.h"
 #include "platform/colours.h"
 #include "platform/message_service.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "test_env.h"
+#include "views/text_viewer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -139,11 +139,11 @@ TEST(PlaceMenu, EveryTextItemOfAFilledRowOpensItsTextOrItsMessage) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
-        info::Form4::Unload();
+        views::Form4::Unload();
         messages.shown.clear();
         p.vars.PopupCity = 3;
         main.StateInfo[size_t(c.item)]->trigger();
-        info::Form4 *viewer = info::Form4::loaded();
+        views::Form4 *viewer = views::Form4::loaded();
         if (c.message) {
             ASSERT_EQ(messages.shown.size(), 1);
             EXPECT_EQ(messages.shown[0].prompt, c.message);
@@ -156,7 +156,7 @@ TEST(PlaceMenu, EveryTextItemOfAFilledRowOpensItsTextOrItsMessage) {
                 << viewer->Text1->toPlainText().toStdString();
         }
     }
-    info::Form4::Unload();
+    views::Form4::Unload();
     messages.shown.clear();
     p.Inet1.Cancel();
 }

@@ -1,7 +1,7 @@
 // The settings file Orva.ini and its settings-store copy: golden files, header versions,
 // early ends, values that list-input reading would split, and a file that cannot be written.
-#include "form2_harness.h"
 #include "full_disk.h"
+#include "options_window_harness.h"
 
 #include "core/program.h"
 #include "platform/colours.h"

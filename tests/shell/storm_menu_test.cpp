@@ -1,8 +1,8 @@
 // The main window's entries for the storm-track and buoy windows: where they stand and
 // what they open, also when the storm window is closed during its load.
-#include "info/form11.h"
-#include "pictures/form8.h"
-#include "shell/form1.h"
+#include "info/buoy_window.h"
+#include "pictures/storm_window.h"
+#include "shell/main_window.h"
 #include "test_env.h"
 
 #include <QAction>

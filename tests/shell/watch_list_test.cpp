@@ -1,6 +1,6 @@
 // Editing the watch list on the City Selection page: adding by click and "Add All",
 // moving, deleting, and what each does to "Save && No Refresh".
-#include "form2_harness.h"
+#include "options_window_harness.h"
 
 #include "core/place_catalogue.h"
 

@@ -1,0 +1,73 @@
+// The text viewer's text box.
+#include "views/rich_text_box.h"
+
+#include "platform/legacy_text.h"
+
+#include <QTextCursor>
+
+namespace views {
+
+namespace {
+// CR LF and lone CR become line feeds for the display (in one pass: a page can be long).
+QString toDisplay(const QString &text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != '\r') {
+            out += c;
+            continue;
+        }
+        out += QLatin1Char('\n');
+        if (i + 1 < text.size() && text.at(i + 1) == '\n') ++i;
+    }
+    return out;
+}
+
+bool isLineEnd(QChar c) {
+    return c == '\n' || c == QChar::ParagraphSeparator;
+}
+
+// The length as stored, a line end counting as CR LF.
+qsizetype storedLength(const QString &shown) {
+    qsizetype n = shown.size();
+    for (QChar c : shown)
+        if (isLineEnd(c)) ++n;
+    return n;
+}
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap at the width
+}
+
+QString RichTextBox::Text() const {
+    QString text = toPlainText();
+    text.replace('\n', "\r\n");
+    return text;
+}
+
+void RichTextBox::setText(const QString &text) {
+    QString shown = toDisplay(text);
+    qsizetype stored = 0, keep = 0;
+    for (; keep < shown.size(); ++keep) {
+        const int width = isLineEnd(shown[keep]) ? 2 : 1;
+        if (stored + width > MaxLength) break;
+        stored += width;
+    }
+    shown.truncate(keep);
+    setPlainText(shown);
+    moveCursor(QTextCursor::Start);
+}
+
+void RichTextBox::setSelText(const QString &piece) {
+    const QString shown = toDisplay(piece);
+    const qsizetype after = storedLength(toPlainText()) -
+                            storedLength(textCursor().selectedText()) + storedLength(shown);
+    if (after > MaxLength) throw vb::Error(FullError);
+    insertPlainText(shown);
+}
+
+} // namespace views
