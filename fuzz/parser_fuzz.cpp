@@ -13,11 +13,11 @@
 #include "core/hosts.h"
 #include "core/program.h"
 #include "core/site_grid.h"
+#include "core/text_clean.h"
 #include "observations/alternate_stations.h"
 #include "observations/conditions_log.h"
 #include "observations/refresh_pass.h"
 #include "observations/report_parser.h"
-#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
 
@@ -161,6 +161,9 @@ void refreshRow(const QString &page, const QString &name, uint8_t flags) {
     QStringList after;
     for (int label = Label3; label <= Label10; ++label) {
         after << p.grid.cell(0, label);
+        if (!cleanCell(after.last()))
+            std::fprintf(stderr, "cell %d: \"%s\"\n", label,
+                         after.last().toUtf8().toPercentEncoding(" /").constData());
         CHECK(cleanCell(after.last()));
     }
     QFile file(log);

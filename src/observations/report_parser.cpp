@@ -82,6 +82,7 @@ class SiteLineParse {
     bool reportNotAvailable() const;
     void notAvailable();
     void notAvailableRow();
+    void restoreRow();
 
     void layoutNA();
     void layoutAK();
@@ -130,6 +131,7 @@ class SiteLineParse {
     const ParseOptions options_;
     SiteGrid &grid_;
 
+    QStringList found_; // Label3 to Label10 as the call found them
     bool reparsed_ = false;
     bool suspect_ = false; // a field read from the line does not hold what its column should
     int ordinal_ = NoOrdinal;
@@ -147,6 +149,8 @@ void SiteLineParse::run() {
     static const QStringList codes{"UA", "W1", "W2", "NA", "AK", "HI", "CA"};
     if (!codes.contains(code_)) return; // an unknown source leaves the row as it was
     reparsed_ = false;
+    for (int label = core::Label3; label <= core::Label10; ++label)
+        found_ << cell(label);
     while (true) {
         try {
             parseOnce();
@@ -188,10 +192,18 @@ bool SiteLineParse::reportNotAvailable() const {
 }
 
 // Keep Last holds a row that shows something; otherwise the row becomes not available.
+// After a re-parse the row holds what the first line left in it, which was no report: the
+// row the call found is the one kept (or not).
 void SiteLineParse::notAvailable() {
+    if (reparsed_) restoreRow();
     if (options_.KeepLast && !cell(core::Label3).isEmpty()) throw Finished{};
     notAvailableRow();
     throw Finished{};
+}
+
+void SiteLineParse::restoreRow() {
+    for (int label = core::Label3; label <= core::Label10; ++label)
+        put(label, found_[label - core::Label3]);
 }
 
 void SiteLineParse::notAvailableRow() {
