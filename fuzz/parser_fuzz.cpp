@@ -7,17 +7,18 @@
 // in this update, the start position's shift and the source kind), then up to three texts
 // separated by the byte 0x01: the page, the place name and the station list.
 //
-// Besides crashes and sanitizer reports, the row refresh stops the run when a cell of the
-// row holds a control character or a tag bracket, when the log holds anything but whole
-// one-line records, or when a page that did not come changes the row or writes a record.
+// Besides crashes and sanitizer reports, the run stops when a cell of a row that the parser,
+// the alternate-station lookup or the row refresh wrote holds a control character or a tag
+// bracket, when the log holds anything but whole one-line records, or when a page that did
+// not come changes the row or writes a record.
 #include "core/hosts.h"
 #include "core/program.h"
 #include "core/site_grid.h"
+#include "core/text_clean.h"
 #include "observations/alternate_stations.h"
 #include "observations/conditions_log.h"
 #include "observations/refresh_pass.h"
 #include "observations/report_parser.h"
-#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
 
@@ -54,6 +55,32 @@ QString reportLine(const QString &page, const QString &name, long long &pos) {
     return end == 0 ? vb::UCase(vb::Mid(page, pos)) : vb::UCase(vb::Mid(page, pos, end - pos));
 }
 
+bool cleanCell(const QString &text) {
+    for (QChar c : text)
+        if (c.unicode() < 32 || c.unicode() == 127 || c == '<' || c == '>') return false;
+    return true;
+}
+
+// Stops the run, naming the property that did not hold.
+#define CHECK(holds)                                                                               \
+    do {                                                                                           \
+        if (!(holds)) {                                                                            \
+            std::fprintf(stderr, "property failed: %s\n", #holds);                                 \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)
+
+// Every cell of the row from the sky to the UV index is clean.
+void checkRow(const SiteGrid &grid, int row) {
+    for (int label = Label3; label <= Label10; ++label) {
+        const QString text = grid.cell(row, label);
+        if (!cleanCell(text))
+            std::fprintf(stderr, "cell %d: \"%s\"\n", label,
+                         text.toUtf8().toPercentEncoding(" /").constData());
+        CHECK(cleanCell(text));
+    }
+}
+
 void parseUnderEveryCode(const QString &page, const QString &name, uint8_t flags) {
     const ParseOptions options{(flags & 1) != 0, (flags & 2) != 0};
     const int shift = int(flags >> 4) - 8;
@@ -71,6 +98,7 @@ void parseUnderEveryCode(const QString &page, const QString &name, uint8_t flags
             Parse_Site_Line(page, int(pos) + shift, code, name, row, line, options, grid);
             Parse_Site_Line(page, shift, code, name, row, vb::UCase(page), options, grid);
         }
+        checkRow(grid, row);
     }
 }
 
@@ -81,7 +109,9 @@ void lookUpAlternates(const QString &roundup, const QString &name, const QString
     prefill(grid, 3, (flags & 4) != 0);
     grid.setCell(3, Label2, vb::UCase(name));
     Find_Alternate_Site_In_List(grid, 3, roundup, celsius, list);
+    checkRow(grid, 3);
     Parse_Alternate_Site(name, grid, 3, roundup, celsius);
+    checkRow(grid, 3);
     (void)Log_File_Name(grid.cell(3, Label2));
 }
 
@@ -117,21 +147,6 @@ QString addressOfKind(int kind) {
     }
 }
 
-bool cleanCell(const QString &text) {
-    for (QChar c : text)
-        if (c.unicode() < 32 || c.unicode() == 127 || c == '<' || c == '>') return false;
-    return true;
-}
-
-// Stops the run, naming the property that did not hold.
-#define CHECK(holds)                                                                               \
-    do {                                                                                           \
-        if (!(holds)) {                                                                            \
-            std::fprintf(stderr, "property failed: %s\n", #holds);                                 \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
-
 // One row refreshed from the page, as an update does after its downloads: no network (UV,
 // warnings and the alternate file are switched off), the log in the program folder.
 void refreshRow(const QString &page, const QString &name, uint8_t flags) {
@@ -158,11 +173,10 @@ void refreshRow(const QString &page, const QString &name, uint8_t flags) {
     place.list = {"Fuzz - " + name};
     Update_Sites(place);
 
+    checkRow(p.grid, 0);
     QStringList after;
-    for (int label = Label3; label <= Label10; ++label) {
+    for (int label = Label3; label <= Label10; ++label)
         after << p.grid.cell(0, label);
-        CHECK(cleanCell(after.last()));
-    }
     QFile file(log);
     const QByteArray record = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (stale) {

@@ -3,6 +3,7 @@
 
 #include "core/site_grid.h"
 #include "observations/formatters.h"
+#include "observations/report_parser.h"
 #include "platform/legacy_text.h"
 
 #include <QFile>
@@ -100,6 +101,11 @@ void Parse_Alternate_Site(const QString &line, SiteGrid &grid, int row, const QS
     QString s = vb::Mid(RoundupText, p, e - p);
     if (s.endsWith(QChar(13))) s.chop(1);
     s = vb::Mid(s, vb::Len(line) + SkippedColumns + 1);
+    // A line holding control bytes or tags (a page that is no roundup) is no report.
+    if (!Clean_Cell_Text(s)) {
+        grid.setCell(row, core::Label9, "Alternate Site N/R");
+        return;
+    }
 
     // 4. Temperature.
     QString temperature = nextPiece(s, 5);

@@ -27,7 +27,7 @@ void Find_Alternate_Site_In_List(SiteGrid &grid, int row, const QString &Roundup
                                  const QString &alterText);
 // Fills the row from the roundup line holding `line`: temperature, humidity, wind and sky,
 // "NR" pressure and dew point and the remark "Alternate Site Used"; "Alternate Site N/R"
-// when the roundup has no such line.
+// when the roundup has no such line or its fields hold control characters or tags.
 void Parse_Alternate_Site(const QString &line, SiteGrid &grid, int row, const QString &RoundupText,
                           bool celsius);
 

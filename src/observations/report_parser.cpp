@@ -24,15 +24,6 @@ constexpr double KnotsToMph = 1.150779;
 // What a cell read from the line must hold.
 enum class Kind { Number, Wind, Pressure };
 
-// No control character, replacement character of undecodable bytes, or tag bracket.
-bool cleanText(const QString &text) {
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 32 || (u >= 127 && u < 160) || u == 0xFFFD || u == '<' || u == '>') return false;
-    }
-    return true;
-}
-
 // The texts that stand for a reading the source does not have.
 bool notAvailableText(const QString &t) {
     static const QStringList texts{"", "M", "N/A", "NA", "NR", "--", "---"};
@@ -47,7 +38,7 @@ bool holds(Kind kind, const QString &text) {
         QStringLiteral("^(CALM|(VRB|[NSEW]{1,3})|(VRB|[NSEW]{1,3})? ?\\d{1,3}(G\\d{1,3})?)$"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression pressure(QStringLiteral("^\\d{0,4}(\\.\\d{0,2})?[RFS]?$"));
-    if (!cleanText(text)) return false;
+    if (!Clean_Cell_Text(text)) return false;
     const QString t = vb::Trim(text);
     if (notAvailableText(t)) return true;
     switch (kind) {
@@ -82,6 +73,7 @@ class SiteLineParse {
     bool reportNotAvailable() const;
     void notAvailable();
     void notAvailableRow();
+    void restoreRow();
 
     void layoutNA();
     void layoutAK();
@@ -130,6 +122,7 @@ class SiteLineParse {
     const ParseOptions options_;
     SiteGrid &grid_;
 
+    QStringList found_; // Label3 to Label10 as the call found them
     bool reparsed_ = false;
     bool suspect_ = false; // a field read from the line does not hold what its column should
     int ordinal_ = NoOrdinal;
@@ -147,6 +140,8 @@ void SiteLineParse::run() {
     static const QStringList codes{"UA", "W1", "W2", "NA", "AK", "HI", "CA"};
     if (!codes.contains(code_)) return; // an unknown source leaves the row as it was
     reparsed_ = false;
+    for (int label = core::Label3; label <= core::Label10; ++label)
+        found_ << cell(label);
     while (true) {
         try {
             parseOnce();
@@ -188,10 +183,18 @@ bool SiteLineParse::reportNotAvailable() const {
 }
 
 // Keep Last holds a row that shows something; otherwise the row becomes not available.
+// After a re-parse the row holds what the first line left in it, which was no report: the
+// row the call found is the one kept (or not).
 void SiteLineParse::notAvailable() {
+    if (reparsed_) restoreRow();
     if (options_.KeepLast && !cell(core::Label3).isEmpty()) throw Finished{};
     notAvailableRow();
     throw Finished{};
+}
+
+void SiteLineParse::restoreRow() {
+    for (int label = core::Label3; label <= core::Label10; ++label)
+        put(label, found_[label - core::Label3]);
 }
 
 void SiteLineParse::notAvailableRow() {
@@ -241,7 +244,7 @@ void SiteLineParse::expect(int label, Kind kind) {
 // not-available texts ("87/75" for the two world temperatures).
 bool SiteLineParse::rowHolds() const {
     for (int label = core::Label3; label <= core::Label10; ++label)
-        if (!cleanText(cell(label))) return false;
+        if (!Clean_Cell_Text(cell(label))) return false;
     if (code_ == "W2") {
         for (const QString &t : cell(core::Label4).split('/'))
             if (!holds(Kind::Number, t)) return false;
@@ -607,6 +610,14 @@ QString SiteLineParse::uaTextBefore(const QString &mark) {
 }
 
 } // namespace
+
+bool Clean_Cell_Text(const QString &text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 32 || (u >= 127 && u < 160) || u == 0xFFFD || u == '<' || u == '>') return false;
+    }
+    return true;
+}
 
 void Parse_Site_Line(const QString &TheString, int pos, const QString &code, const QString &name,
                      int row, QString line, const ParseOptions &options, SiteGrid &grid) {

@@ -25,6 +25,10 @@ struct ParseOptions {
 // starts in it: the first fault in a line re-parses the next occurrence of `name` in the
 // page once; a later fault empties the cell of the field at fault and parsing goes on. An
 // unknown code or a row outside the grid leaves the grid unchanged.
+// True when the text may stand in a cell: no control character, no replacement character of
+// undecodable bytes and no tag bracket.
+bool Clean_Cell_Text(const QString &text);
+
 void Parse_Site_Line(const QString &TheString, int pos, const QString &code, const QString &name,
                      int row, QString line, const ParseOptions &options, SiteGrid &grid);
 

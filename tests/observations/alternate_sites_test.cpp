@@ -135,3 +135,25 @@ TEST(AlternateSites, ShippedListReachesEveryStation) {
         EXPECT_EQ(grid.cell(0, Label4), QString::number(i));
     }
 }
+
+// A station line whose fields hold control bytes or tags (a page that is no roundup, bytes
+// lost on the way) is no report: the row stays missing, never showing those bytes.
+TEST(AlternateSites, StationLineWithControlBytesOrTagsIsNotReported) {
+    const QString list = "Albany NY\r\n";
+    const char *lines[] = {
+        "Albany NY  2:00 PM EDT   72   45%  NORTH at 10  Partly\x03 cloudy\n",
+        "Albany NY  2:00 PM EDT  \x1b[2J  45%  NORTH at 10  Partly cloudy\n",
+        "Albany NY  2:00 PM EDT   72   45%  NORTH at 10  <b>Partly cloudy</b>\n",
+        "Albany NY  2:00 PM EDT <td>72</td><td>45%</td><td>NORTH at 10</td>\n",
+        "Albany NY  2:00 PM EDT   72   45%  NORTH at 10  Partly cloudy\x7f\x85\n",
+    };
+    for (const char *line : lines) {
+        for (bool celsius : {false, true}) {
+            SCOPED_TRACE(std::string(line) + (celsius ? " Celsius" : " Fahrenheit"));
+            SiteGrid grid;
+            missingRow(grid, 1, "ALBANY");
+            Find_Alternate_Site_In_List(grid, 1, QString::fromLatin1(line), celsius, list);
+            EXPECT_EQ(rowText(grid, 1), expectedText(withRemark("Alternate Site N/R")));
+        }
+    }
+}

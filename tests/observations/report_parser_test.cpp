@@ -1,9 +1,9 @@
 // The report parser: each source layout as a table of fixture places with the cells expected
 // in Fahrenheit and in Celsius mode, including the not-available texts and fault recovery.
 #include "core/site_grid.h"
+#include "core/text_clean.h"
 #include "grid_text.h"
 #include "observations/report_parser.h"
-#include "core/text_clean.h"
 #include "platform/legacy_text.h"
 #include "test_env.h"
 
@@ -338,6 +338,47 @@ TEST(ReportParser, LinesThatDoNotHoldTheirColumnsAreNotAvailable) {
             const ReportLine r = cutLineFromPage(QString::fromLatin1(c.page), c.city, c.code);
             Parse_Site_Line(r.page, r.pos, c.code, c.city, row, r.line, {false, celsius}, grid);
             EXPECT_EQ(rowText(grid, row), expectedText(NotAvailable));
+        }
+    }
+}
+
+// A line rejected after its cells were written (a fault, or fields holding tags or control
+// bytes), then the place's next line marked not available: Keep Last keeps the row as the
+// parse found it, never the rejected line's cells or a mix of old and new cells.
+TEST(ReportParser, KeepLastAfterARejectedLineKeepsTheRowItFound) {
+    struct Rejected {
+        const char *what;
+        const char *code;
+        const char *city;
+        QByteArray page;
+    };
+    const Rejected cases[] = {
+        {"control byte in the sky column", "NA", "BURLINGTON",
+         QByteArray("NYZ001\r\nBURLINGTON     \x03 FOG     47   45  93 S6       29.95F\r\n"
+                    "BURLINGTON     NOT AVBL\r\n")},
+        {"tags in the sky column", "HI", "LIHUE",
+         "LIHUE             <b>CLOUDY</b> LIGHT RAIN        80 70 71 NE10   30.00S\r\n"
+         "LIHUE             NOT AVBL\r\n"},
+        {"high bytes in the wind column", "NA", "ALBANY",
+         "NYZ001\r\nALBANY         PTSUNNY    72   55  55 \xad\xdf\xb1      30.02R\r\n"
+         "ALBANY         NOT AVAILABLE\r\n"},
+        {"line ending inside the humidity column", "NA", "BURLINGTON",
+         "NYZ001\r\nBURLINGTON     FOG        45   44  9\r\nBURLINGTON     NOT AVBL\r\n"},
+    };
+    for (const Rejected &c : cases) {
+        for (Prior prior : {Prior::Filled, Prior::Blank}) {
+            for (bool celsius : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (prior == Prior::Filled ? " filled" : " blank") +
+                             (celsius ? " Celsius" : " Fahrenheit"));
+                SiteGrid grid;
+                const int row = 6;
+                for (int label = Label3; label <= Label10; ++label)
+                    grid.setCell(row, label, prior == Prior::Filled ? Was : "");
+                const ReportLine r = cutLineFromPage(QString::fromLatin1(c.page), c.city, c.code);
+                Parse_Site_Line(r.page, r.pos, c.code, c.city, row, r.line, {true, celsius}, grid);
+                EXPECT_EQ(rowText(grid, row),
+                          expectedText(prior == Prior::Filled ? Untouched : NotAvailable));
+            }
         }
     }
 }
