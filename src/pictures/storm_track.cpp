@@ -111,8 +111,8 @@ QString Storm_Legend() {
         "Hurricane         3     945-965   96-112 111-130   9-12  Magenta",
         "Hurricane         4     920-945  113-134 131-155  13-18  Light Magenta",
         "Hurricane         5      < 920     > 134   > 155   > 18  White",
-        "NOTE: Pressures are in millibars and winds are in knots where one knot is equal to "
-        "1.15 mph",
+        ("NOTE: Pressures are in millibars and winds are in knots where one knot is equal to "
+         "1.15 mph"),
     };
     QString text;
     for (const char *line : lines)
