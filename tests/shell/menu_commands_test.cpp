@@ -24,11 +24,13 @@ using testing_support::messages;
 namespace {
 // The handlers of an item: the receivers of its triggered and toggled signals, less the
 // menus that show it and the group that ties it to others, which listen to every item.
-// (QObject keeps the count of a signal's receivers to itself and its subclasses.)
+// (QObject keeps the count of a signal's receivers to itself and its subclasses; a subclass
+// may name it as a member of QObject and call it on any object.)
 struct Receivers : QObject {
     static int of(QAction *a) {
-        auto *r = static_cast<Receivers *>(static_cast<QObject *>(a));
-        int count = r->receivers(SIGNAL(triggered(bool))) + r->receivers(SIGNAL(toggled(bool)));
+        int (QObject::*receiversOf)(const char *) const = &Receivers::receivers;
+        int count =
+            (a->*receiversOf)(SIGNAL(triggered(bool))) + (a->*receiversOf)(SIGNAL(toggled(bool)));
         for (QObject *o : a->associatedObjects())
             if (qobject_cast<QMenu *>(o)) --count;
         if (a->actionGroup()) --count;
