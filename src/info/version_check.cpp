@@ -99,8 +99,8 @@ VersionVerdict Compare_Version(const QString &reply, int major, int minor, int r
     const QRegularExpressionMatch version = versionAtStart.match(reply);
     if (reply == "ERROR" || reply.contains("File Not Found") || !version.hasMatch())
         return {VersionState::Unreachable};
-    // Part by part as numbers, so that 1.10.0 is newer than 1.9.0; an older published
-    // version counts as the running one.
+    // Each dotted number compared as a number, so that 1.10.0 is newer than 1.9.0; an older
+    // published version counts as the running one.
     const int running[] = {major, minor, revision};
     for (int k = 0; k < 3; ++k) {
         const int order = compareVersionPart(version.capturedView(k + 1), running[k]);
