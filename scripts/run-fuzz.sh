@@ -88,6 +88,10 @@ scratch="$build/corpus-random"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 echo "parser_fuzz: random seed $seed, $seconds s"
+# The sanitizer's default quarantine of freed memory, with the allocator's caches, takes the
+# process toward 1 GB within ten minutes; a smaller one keeps long searches clear of the
+# memory limit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
 # shellcheck disable=SC2086
 if ! "$fuzzer" $common -seed="$seed" -max_total_time="$seconds" "$scratch" "$seeds"; then
     report "$seed"
