@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
+#include <optional>
 
 namespace alerts {
 
@@ -85,12 +86,9 @@ bool unreadable() {
 // The rounded leading number of a count's text; false when it does not fit a 16-bit
 // count (such a page cannot be read).
 bool readCount(const QString &text, int16_t &count) {
-    try {
-        count = vb::CInt(vb::Val(text));
-        return true;
-    } catch (const vb::Error &) {
-        return false;
-    }
+    const std::optional<int16_t> value = vb::TryCInt(vb::Val(text));
+    if (value) count = *value;
+    return value.has_value();
 }
 
 // The 1-based position of a marker in the page, letter case ignored; 0 when absent. The
