@@ -33,6 +33,30 @@ require_display() {
         echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): run this in a graphical session, or under xvfb-run for a virtual one." >&2
         exit 1
     fi
+    if ! display_answers; then
+        echo "No display answers at ${DISPLAY:+DISPLAY=$DISPLAY }${WAYLAND_DISPLAY:+WAYLAND_DISPLAY=$WAYLAND_DISPLAY }(a session that has ended?): run this in a graphical session, or under xvfb-run for a virtual one." >&2
+        exit 1
+    fi
+}
+
+# True when the Wayland socket or the X server named by the environment is there: a local X
+# display by its socket, a remote one (such as a forwarded one) by its port.
+display_answers() {
+    if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        local runtime="${XDG_RUNTIME_DIR:-/run/user/${SUDO_UID:-$(id -u)}}" socket="$WAYLAND_DISPLAY"
+        case "$socket" in /*) ;; *) socket="$runtime/$socket" ;; esac
+        [ -S "$socket" ] && return 0
+    fi
+    if [ -n "${DISPLAY:-}" ]; then
+        local host="${DISPLAY%:*}" number="${DISPLAY##*:}"
+        number="${number%%.*}"
+        case "$number" in '' | *[!0-9]*) return 0 ;; esac # a form we do not know: let Qt decide
+        case "$host" in
+        "" | unix) [ -S "/tmp/.X11-unix/X$number" ] && return 0 ;;
+        *) timeout 3 bash -c "exec 3<>/dev/tcp/$host/$((6000 + number))" 2>/dev/null && return 0 ;;
+        esac
+    fi
+    return 1
 }
 
 install_packages() {
