@@ -50,20 +50,7 @@ bool removeRuns(QString &text, QStringView open, QStringView close) {
 
 // Each "&nbsp;" becomes LF, LF and five blanks.
 void replaceSpaceEntities(QString &text) {
-    static const QString entity = QStringLiteral("&nbsp;");
-    static const QString with = QStringLiteral("\n\n     ");
-    qsizetype at = text.indexOf(entity);
-    if (at < 0) return;
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    qsizetype from = 0;
-    for (; at >= 0; at = text.indexOf(entity, from)) {
-        out.append(QStringView(text).mid(from, at - from));
-        out.append(with);
-        from = at + entity.size();
-    }
-    out.append(QStringView(text).mid(from));
-    text = out;
+    text = vb::Replace(text, QStringLiteral("&nbsp;"), QStringLiteral("\n\n     "));
 }
 
 // A run of n line feeds becomes n - 1 blanks and one line feed.
@@ -85,13 +72,7 @@ QString lfToCrLf(const QString &body) {
 }
 
 QString crToCrLf(const QString &body) {
-    QString out;
-    out.reserve(body.size() + body.size() / 16);
-    for (QChar c : body) {
-        out += c;
-        if (c == '\r') out += QLatin1Char('\n');
-    }
-    return out;
+    return vb::Replace(body, QStringLiteral("\r"), QStringLiteral("\r\n"));
 }
 
 QString creditLine() {

@@ -18,6 +18,10 @@ struct ParseOptions {
     bool Celsius = false;  // TempD(1) "&Celsius" ticked: Celsius, km/h and millibars
 };
 
+// True when the text may stand in a cell: no control character, no replacement character of
+// undecodable bytes and no tag bracket.
+bool Clean_Cell_Text(const QString &text);
+
 // Fills Label3 to Label10 of `row` from `line`, the report line of source `code` ("NA",
 // "AK", "HI", "CA", "W1", "W2" fixed-column layouts, upper-cased; "UA" the whole
 // tag-stripped page). A report marked not available makes the row "NOT AVBL" unless Keep
@@ -25,10 +29,6 @@ struct ParseOptions {
 // starts in it: the first fault in a line re-parses the next occurrence of `name` in the
 // page once; a later fault empties the cell of the field at fault and parsing goes on. An
 // unknown code or a row outside the grid leaves the grid unchanged.
-// True when the text may stand in a cell: no control character, no replacement character of
-// undecodable bytes and no tag bracket.
-bool Clean_Cell_Text(const QString &text);
-
 void Parse_Site_Line(const QString &TheString, int pos, const QString &code, const QString &name,
                      int row, QString line, const ParseOptions &options, SiteGrid &grid);
 

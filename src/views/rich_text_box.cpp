@@ -8,20 +8,10 @@
 namespace views {
 
 namespace {
-// CR LF and lone CR become line feeds for the display (in one pass: a page can be long).
+// CR LF and lone CR become line feeds for the display.
 QString toDisplay(const QString &text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != '\r') {
-            out += c;
-            continue;
-        }
-        out += QLatin1Char('\n');
-        if (i + 1 < text.size() && text.at(i + 1) == '\n') ++i;
-    }
-    return out;
+    return vb::Replace(vb::Replace(text, QStringLiteral("\r\n"), QStringLiteral("\n")),
+                       QStringLiteral("\r"), QStringLiteral("\n"));
 }
 
 bool isLineEnd(QChar c) {
