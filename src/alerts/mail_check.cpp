@@ -7,15 +7,20 @@
 #include "core/program.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
+#include "platform/program_end.h"
 #include "platform/settings_store.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSet>
 
 namespace alerts {
 
 std::array<MailSite, 4> MailSiteStatus;
 quint16 Pop3Port = 110;
 int Pop3TimeoutMs = 30000;
+int Pop3MailboxTimeMs = 10 * 60 * 1000;
+int Pop3RefusalRun = 3;
 
 namespace {
 const QString Blank = QStringLiteral("Blank");
@@ -47,7 +52,11 @@ void remoteCommands(const MailCheckOptions &o, const QString &subject, Pop3Clien
     }
 }
 
-void checkSlot(int n, const MailCheckOptions &o, QStringList &seen,
+bool ending() {
+    return platform::ProgramEnd::Ending();
+}
+
+void checkSlot(int n, const MailCheckOptions &o, QStringList &seen, QSet<QString> &seenSet,
                const MailCheckWindows &windows) {
     // 1.
     MailSite &site = MailSiteStatus[n - 1];
@@ -63,6 +72,8 @@ void checkSlot(int n, const MailCheckOptions &o, QStringList &seen,
     status("Nubicast Contacting " + siteText(n));
     const int error = pop.Connect(host, user, Scramble_Password(password));
     int count = 0;
+    // The program ended during the wait: nothing more is said.
+    if (ending()) return;
     // 3.
     if (error != 0) {
         // The slot stays unread: the last word is that it was not available.
@@ -78,15 +89,27 @@ void checkSlot(int n, const MailCheckOptions &o, QStringList &seen,
     // check finds it.
     bool brokenOff = messages < 0;
     if (messages == 0) site.Host = host;
+    // A mailbox is read in bounded time, whatever count its server claims: a run of
+    // messages that can't be read, or a mailbox still unread after its time, breaks the
+    // check off as a dropped connection does, and the next check tries again.
+    const QDeadlineTimer mailboxTime(Pop3MailboxTimeMs);
+    int refusals = 0;
     for (int i = 1; i <= messages; ++i) {
+        if (mailboxTime.hasExpired()) {
+            brokenOff = true;
+            break;
+        }
         if (!pop.FetchHeader(i)) {
             brokenOff = true;
-            if (!pop.Connected()) break; // nothing more can be read
+            // Nothing more can be read, or the server refuses message after message.
+            if (!pop.Connected() || ++refusals >= Pop3RefusalRun) break;
             continue;
         }
+        refusals = 0;
         // Unique ids are unique inside one mailbox only.
         const QString identity = host + '\t' + user + '\t' + pop.UniqueId();
-        if (seen.contains(identity)) continue;
+        if (seenSet.contains(identity)) continue;
+        seenSet.insert(identity);
         seen << identity;
         count += 1;
         site.Host = host;
@@ -95,6 +118,7 @@ void checkSlot(int n, const MailCheckOptions &o, QStringList &seen,
     }
     // 4.
     pop.Quit();
+    if (ending()) return;
     if (brokenOff) {
         status(siteText(n) + " not available.");
         site.Failed = true;
@@ -106,12 +130,15 @@ void checkSlot(int n, const MailCheckOptions &o, QStringList &seen,
 
 void Check_All_Mail(const MailCheckOptions &options, QStringList &seen,
                     const MailCheckWindows &windows) {
-    for (int n = 1; n <= 4; ++n)
-        checkSlot(n, options, seen, windows);
+    // The list is searched once per message: a set beside it keeps that quick.
+    QSet<QString> seenSet(seen.cbegin(), seen.cend());
+    for (int n = 1; n <= 4 && !ending(); ++n)
+        checkSlot(n, options, seen, seenSet, windows);
     // The web-mail services.
     const QString web[3] = {TheHotMailCheck(options.WebMail[0]),
                             TheZDNetMailCheck(options.WebMail[1]),
                             TheYahooMailCheck(options.WebMail[2])};
+    if (ending()) return;
     bool newMail = !web[0].isEmpty() || !web[1].isEmpty() || !web[2].isEmpty();
     for (const MailSite &site : MailSiteStatus)
         newMail = newMail || site.Count != 0;
@@ -145,6 +172,7 @@ QString Mail_Summary() {
 void Check_Mail_Now(const MailCheckOptions &options, QStringList &seen,
                     const MailCheckWindows &windows) {
     Check_All_Mail(options, seen, windows);
+    if (ending()) return;
     platform::MsgBox(Mail_Summary(), platform::mb::Information, "Nubicast E-Mail Check");
 }
 

@@ -42,6 +42,10 @@ extern std::array<MailSite, 4> MailSiteStatus;
 // The POP3 servers' port and reply time-out (tests change them).
 extern quint16 Pop3Port;
 extern int Pop3TimeoutMs;
+// The longest a mailbox is read in one check, and the number of messages in a row that
+// may fail to be read before the mailbox is broken off as not available.
+extern int Pop3MailboxTimeMs;
+extern int Pop3RefusalRun;
 
 // Checks every mailbox; seen holds the identities of the messages counted before (it
 // grows). With new mail it raises the new-mail flags and returns without waiting.

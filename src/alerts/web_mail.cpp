@@ -8,6 +8,7 @@
 #include "core/transfer_status.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
+#include "platform/program_end.h"
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
@@ -264,18 +265,26 @@ void Inet3_StateChanged(int State) {
 bool Wait_Inet_Done() {
     platform::InetControl &inet = program().Inet3;
     QDeadlineTimer deadline(WebMailTimeoutMs);
-    while (InetDone != -1) {
+    for (;;) {
+        // The program is ending, or the check gives up: its request goes with it, so the
+        // control is free for the next check.
+        if (platform::ProgramEnd::Ending() || (InetDone != -1 && deadline.hasExpired())) {
+            inet.Cancel();
+            return false;
+        }
+        if (InetDone == -1) return true;
         // No reply can come any more: the request ended without one.
-        if (deadline.hasExpired() || !inet.StillExecuting()) return false;
+        if (!inet.StillExecuting()) return false;
         QEventLoop loop;
         QTimer limit;
         limit.setSingleShot(true);
         QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
         QObject::connect(&inet, &platform::InetControl::StateChanged, &loop, &QEventLoop::quit);
+        QObject::connect(&platform::ProgramEnd::instance(), &platform::ProgramEnd::Begun, &loop,
+                         &QEventLoop::quit);
         limit.start(int(qMax<qint64>(0, deadline.remainingTime())));
         loop.exec();
     }
-    return true;
 }
 
 // ---- Parsers ----------------------------------------------------------------------------
@@ -389,6 +398,8 @@ void CheckWebMail_Click(int Index, const WebMailAccount &account) {
         }
         if (known) result = resultText(Index);
     }
+    // The program ended during the wait: nothing more is said.
+    if (platform::ProgramEnd::Ending()) return;
     if (!known) {
         platform::MsgBox("Nubicast could not determine if there" + CrLf + "are any New " +
                              service.name + " Messages!",

@@ -5,11 +5,12 @@
 #include "core/program.h"
 #include "platform/connection_manager.h"
 #include "platform/legacy_text.h"
+#include "platform/program_end.h"
 
 namespace core {
 
 bool Program_Closing() {
-    return Program::instance().vars.NoCancel != 0;
+    return Program::instance().vars.NoCancel != 0 || platform::ProgramEnd::Ending();
 }
 
 bool Is_Connected() {

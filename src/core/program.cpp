@@ -2,6 +2,7 @@
 #include "core/program.h"
 
 #include "core/transfer_status.h"
+#include "platform/program_end.h"
 
 #include <memory>
 
@@ -24,6 +25,7 @@ Program &Program::instance() {
 }
 
 void Program::reset() {
+    platform::ProgramEnd::Reset();
     slot().reset();
     slot().reset(new Program());
 }

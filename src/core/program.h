@@ -71,6 +71,9 @@ struct ProgramVars {
     // more may open (so at most PicWindowLimit + 1 are open).
     int16_t PicWindowCount = 0;
     int16_t PicWindowLimit = 9;
+    // The seen-messages list: one identity per mail message already counted, over all
+    // mailboxes, for the whole run.
+    QStringList SeenMessages;
 
     // The site address table.
     std::array<QString, 10> SiteURL;

@@ -1,6 +1,8 @@
 // The status bar model.
 #include "core/status_bar_model.h"
 
+#include "platform/program_end.h"
+
 namespace core {
 
 QString StatusBarModel::panel(int index) const {
@@ -9,7 +11,8 @@ QString StatusBarModel::panel(int index) const {
 }
 
 void StatusBarModel::setPanel(int index, const QString &text) {
-    if (index < 1 || index > Panels) return;
+    // A check cut short by the program's end reports nothing.
+    if (index < 1 || index > Panels || platform::ProgramEnd::Ending()) return;
     QString &p = panels_[index - 1];
     if (p == text) return;
     p = text;

@@ -40,7 +40,7 @@ bool requestCancelled() {
 void showInViewer(const QString &caption, const QString &text) {
     views::Form4 &viewer = views::Form4::instance();
     viewer.setCaption(caption);
-    viewer.Text1->setPlainText(text);
+    viewer.Text1->setText(text);
     viewer.show();
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
+#include "platform/program_end.h"
 #include "platform/system_clock.h"
 
 #include <QCoreApplication>
@@ -28,20 +29,23 @@ QString readRaw(const QString &host, int port, int timeoutSeconds) {
     QTcpSocket socket;
     socket.connectToHost(host, quint16(port));
     const QDeadlineTimer deadline(timeoutSeconds > 0 ? timeoutSeconds * 1000 : 60000);
+    const auto ending = [] { return platform::ProgramEnd::Ending(); };
     while (socket.state() != QAbstractSocket::ConnectedState &&
-           socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired()) {
+           socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired() &&
+           !ending()) {
         socket.waitForConnected(50);
         QCoreApplication::processEvents();
     }
-    if (socket.state() != QAbstractSocket::ConnectedState) return QString();
+    if (socket.state() != QAbstractSocket::ConnectedState || ending()) return QString();
     socket.write("GET /index.html HTTP/1.0\r\n\r\n");
     QByteArray data;
     while (socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired() &&
-           data.size() < 64 * 1024) {
+           data.size() < 64 * 1024 && !ending()) {
         socket.waitForReadyRead(50);
         data += socket.readAll();
         QCoreApplication::processEvents();
     }
+    if (ending()) return QString();
     data += socket.readAll();
     if (data.startsWith("HTTP/")) {
         const qsizetype body = data.indexOf("\r\n\r\n");
@@ -162,7 +166,7 @@ void GreenwichTime_Click() {
     platform::InetControl &inet = core::Program::instance().Inet1;
     // A request stopped because the program ends ends the command without a word.
     const TimeFields first = Cut_Time_Line(Fetch_Time_Line());
-    if (inet.Cancelled()) return;
+    if (inet.Cancelled() || platform::ProgramEnd::Ending()) return;
     if (first.health != "0" || !Time_Fields_Readable(first)) {
         platform::MsgBox(errorText(first), platform::mb::Information, "Nubicast Time");
         return;
@@ -174,7 +178,7 @@ void GreenwichTime_Click() {
     if (answer != platform::mb::Yes) return;
 
     const QString line = Fetch_Time_Line();
-    if (inet.Cancelled()) return;
+    if (inet.Cancelled() || platform::ProgramEnd::Ending()) return;
     if (vb::Mid(line, 31, 1) != "0") {
         notSet();
         return;

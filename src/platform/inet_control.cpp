@@ -1,6 +1,8 @@
 // The Internet transfer control over QNetworkAccessManager.
 #include "platform/inet_control.h"
 
+#include "platform/program_end.h"
+
 #include <QAuthenticator>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -14,7 +16,12 @@
 
 namespace platform {
 
-InetControl::InetControl(QObject *parent) : QObject(parent), nam_(new QNetworkAccessManager(this)) {
+InetControl::InetControl(QObject *parent)
+    : QObject(parent), nam_(new QNetworkAccessManager(this)), deadline_(new QTimer(this)) {
+    deadline_->setSingleShot(true);
+    connect(deadline_, &QTimer::timeout, this, [this] {
+        if (reply_) reply_->abort();
+    });
     connect(nam_, &QNetworkAccessManager::proxyAuthenticationRequired, this,
             [this](const QNetworkProxy &, QAuthenticator *auth) {
                 auth->setUser(UserName);
@@ -117,6 +124,10 @@ QNetworkReply *InetControl::start(const QString &url, const QByteArray &operatio
         }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    // The transfer time-out counts quiet time only, and starts again at every byte: a
+    // server sending a byte now and then would hold the control for ever. Beyond the
+    // time-out (and a little for the connection) the reply as a whole has had its time.
+    if (RequestTimeout > 0) deadline_->start(RequestTimeout * 1000 + 2000);
 
     emit StateChanged(icResolvingHost);
     return reply;
@@ -124,6 +135,7 @@ QNetworkReply *InetControl::start(const QString &url, const QByteArray &operatio
 
 void InetControl::finish(QNetworkReply *reply) {
     if (reply != reply_) return;
+    deadline_->stop();
     refused_ = false;
     if (reply->isOpen()) body_ += reply->readAll();
     reply_ = nullptr;
@@ -186,6 +198,7 @@ QByteArray InetControl::waitFor(const QString &url) {
         refused_ = true;
         return QByteArray();
     }
+    if (refuseAtEnd()) return QByteArray();
     QPointer<QNetworkReply> reply = start(url, "GET", QByteArray(), QString());
     QPointer<InetControl> self(this);
     if (reply && reply_ == reply) {
@@ -194,18 +207,10 @@ QByteArray InetControl::waitFor(const QString &url) {
         connect(this, &InetControl::StateChanged, &loop, [&loop, this](int state) {
             if (!reply_ && state >= icResponseReceived) loop.quit();
         });
-        // A safety net beyond the transfer time-out, for replies that never start.
-        QTimer guard;
-        if (RequestTimeout > 0) {
-            guard.setSingleShot(true);
-            connect(&guard, &QTimer::timeout, this, [this, reply] {
-                if (reply && reply == reply_) reply->abort();
-            });
-            guard.start(RequestTimeout * 1000 + 2000);
-        }
-        if (reply_ == reply) loop.exec();
-        // The loop can end before the reply does (the application is quitting): the
-        // request is cancelled, so the caller sees a failure, never a part page.
+        connect(&ProgramEnd::instance(), &ProgramEnd::Begun, &loop, &QEventLoop::quit);
+        if (reply_ == reply && !ProgramEnd::Ending()) loop.exec();
+        // The loop can end before the reply does (the program is ending): the request is
+        // cancelled, so the caller sees a failure, never a part page.
         if (self && reply && reply == reply_) Cancel();
     }
     if (!self) return QByteArray();
@@ -228,6 +233,7 @@ void InetControl::Execute(const QString &url, const QString &operation, const QB
         refused_ = true;
         return;
     }
+    if (refuseAtEnd()) return;
     start(url, operation.toUpper().toLatin1(), data, headers);
 }
 
@@ -236,6 +242,17 @@ QByteArray InetControl::GetChunk(int size) {
     QByteArray piece = body_.mid(chunkPos_, size);
     chunkPos_ += piece.size();
     return piece;
+}
+
+bool InetControl::refuseAtEnd() {
+    if (!ProgramEnd::Ending()) return false;
+    body_.clear();
+    chunkPos_ = 0;
+    refused_ = false;
+    responseCode_ = 0;
+    error_ = errCancelled;
+    errorText_ = "The request was cancelled";
+    return true;
 }
 
 void InetControl::Cancel() {

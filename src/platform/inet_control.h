@@ -8,6 +8,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace platform {
 
@@ -94,8 +95,11 @@ class InetControl : public QObject {
     void applyProxy();
     void finish(QNetworkReply *reply);
     QByteArray waitFor(const QString &url);
+    // Once the program is ending no request starts: the call fails as cancelled.
+    bool refuseAtEnd();
 
     QNetworkAccessManager *nam_;
+    QTimer *deadline_; // the whole reply's time
     QNetworkReply *reply_ = nullptr;
     QByteArray body_;
     qsizetype chunkPos_ = 0;

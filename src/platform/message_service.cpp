@@ -1,5 +1,6 @@
 // The message-box service: real dialogs for the program, a scripted answerer for tests.
 #include "platform/message_service.h"
+#include "platform/program_end.h"
 
 #include "platform/colours.h"
 
@@ -14,6 +15,23 @@ namespace {
 MessageService *&installed() {
     static MessageService *service = nullptr;
     return service;
+}
+
+// The answer of a box closed without a choice: Cancel where there is one, else No, else
+// the first button.
+int closedAnswer(int buttons) {
+    switch (buttons & 7) {
+    case mb::OKCancel:
+    case mb::YesNoCancel:
+    case mb::RetryCancel:
+        return mb::Cancel;
+    case mb::YesNo:
+        return mb::No;
+    case mb::AbortRetryIgnore:
+        return mb::Abort;
+    default:
+        return mb::OK;
+    }
 }
 
 int firstButton(int buttons) {
@@ -114,6 +132,11 @@ QString WidgetMessageService::GetSaveFileName(const QString &title, const QStrin
 
 QString WidgetMessageService::GetOpenFileName(const QString &title, const QString &filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+}
+
+int MsgBox(const QString &prompt, int buttons, const QString &title) {
+    if (ProgramEnd::Ending()) return closedAnswer(buttons);
+    return MessageService::instance().MsgBox(prompt, buttons, title);
 }
 
 int ScriptedMessageService::MsgBox(const QString &prompt, int buttons, const QString &title) {

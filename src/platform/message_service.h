@@ -67,9 +67,9 @@ class ScriptedMessageService : public MessageService {
     QString GetOpenFileName(const QString &title, const QString &filter) override;
 };
 
-// Shorthand for MessageService::instance().MsgBox.
-inline int MsgBox(const QString &prompt, int buttons, const QString &title) {
-    return MessageService::instance().MsgBox(prompt, buttons, title);
-}
+// Shorthand for MessageService::instance().MsgBox. Once the program is ending no box is
+// shown: the answer is the one a box closed at once gives (Cancel or No where there is
+// one).
+int MsgBox(const QString &prompt, int buttons, const QString &title);
 
 } // namespace platform

@@ -22,6 +22,7 @@
 #include "platform/colours.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
+#include "platform/program_end.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/window_geometry.h"
@@ -99,6 +100,9 @@ bool Form1::Form_Load() {
                          platform::mb::OKOnly | platform::mb::Exclamation, "Nubicast");
         return false;
     }
+    // The copy that runs starts with nothing ending (an earlier main window of this
+    // process may have closed).
+    platform::ProgramEnd::Reset();
     started_ = true;
     installHooks();
     // 4. the one-time announcement
@@ -208,12 +212,21 @@ bool Form1::event(QEvent *e) {
 }
 
 void Form1::Cities_Click() {
-    // An empty watch list gets a freshly loaded dialog, reading the settings again.
+    // The dialog already open is brought forward, never replaced under the user.
+    if (form2_ && form2_->isVisible()) {
+        form2_->raise();
+        form2_->activateWindow();
+        return;
+    }
+    // An empty watch list gets a freshly loaded dialog, reading the settings again. The
+    // old one may still be in use further down the stack (a check waiting on a server, a
+    // handler of its own pumping events): it is put aside, hidden and cut off, and goes
+    // with the main window.
     if (WatchListCount() == 0 && form2_) {
         int cancel = 0;
         form2_->Form_Unload(cancel);
         form2_->hide();
-        form2_->deleteLater();
+        form2_->disconnect(this);
         form2_ = new Form2(this);
         form2_->setWindowFlag(Qt::Window);
         connect(form2_, &Form2::settingsLoaded, this, &Form1::syncMenusFromModel);
@@ -258,6 +271,9 @@ void Form1::Form_Unload() {
     // A copy refused at start-up has nothing of its own to take down.
     if (unloaded_ || !started_) return;
     unloaded_ = true;
+    // Every wait in progress (a mail check, a web-mail page, an alert e-mail, a download)
+    // ends at once, and nothing starts or reports from now on.
+    platform::ProgramEnd::Begin();
     core::Program &p = program();
     displays::DisplayState &ds = displays::DisplayState::instance();
     // 1. to 5. the small windows may close; the tray icons go
@@ -275,6 +291,7 @@ void Form1::Form_Unload() {
     // 6. the picture or text request in progress, and an update's download
     p.Inet1.Cancel();
     p.Inet2.Cancel();
+    p.Inet3.Cancel();
     // 7. the small windows' timers stop
     if (displays::Weather *mini = displays::Weather::loaded()) {
         mini->Timer1->setEnabled(false);

@@ -11,14 +11,19 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPointer>
 
 namespace shell {
 
 namespace {
-alerts::MailCheckWindows mailWindows(Form2 *options) {
+// The check may wait on a server for a long time, and the options dialog may be loaded
+// afresh or go meanwhile: "Active" is looked up when the subject is read, never kept.
+alerts::MailCheckWindows mailWindows(Form1 *main) {
     alerts::MailCheckWindows windows;
     // The same as the user ticking "Active": its reaction adds or removes the tray icon.
-    windows.SetAlertActive = [options](bool on) { setCheckValue(options->Check10, on ? 1 : 0); };
+    windows.SetAlertActive = [main = QPointer<Form1>(main)](bool on) {
+        if (main && main->options()) setCheckValue(main->options()->Check10, on ? 1 : 0);
+    };
     windows.SetMailTip = [](const QString &tip) {
         displays::Weather::instance().Image1[2]->setToolTip(tip);
         if (displays::WethWind *digital = displays::WethWind::loaded())
@@ -44,7 +49,7 @@ void Form1::CkMail_Click(int Index) {
         return;
     }
     if (!options()) return;
-    alerts::Check_Mail_Now(options()->mailCheckOptions(), options()->List6, mailWindows(options()));
+    alerts::Check_Mail_Now(options()->mailCheckOptions(), Form2::List6(), mailWindows(this));
 }
 
 void Form1::CheckWebMail_Click(int Index) {
@@ -54,7 +59,7 @@ void Form1::CheckWebMail_Click(int Index) {
 
 void Form1::Check_All_Mail() {
     if (!options()) return;
-    alerts::Check_All_Mail(options()->mailCheckOptions(), options()->List6, mailWindows(options()));
+    alerts::Check_All_Mail(options()->mailCheckOptions(), Form2::List6(), mailWindows(this));
 }
 
 } // namespace shell

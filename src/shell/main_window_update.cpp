@@ -55,7 +55,7 @@ class MainWindowUpdate : public observations::UpdateEnvironment,
     void ShowNews(const QString &caption, const QString &text) override {
         views::Form4 &viewer = views::Form4::instance();
         viewer.setCaption(caption);
-        viewer.Text1->setPlainText(text);
+        viewer.Text1->setText(text);
         viewer.show();
     }
     void Build_Site_URLs() override {

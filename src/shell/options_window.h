@@ -142,12 +142,14 @@ class Form2 : public QDialog {
     QList<QPushButton *> Command3; // 0 move up, 1 move down (picture buttons)
     QLabel *Label3;                // hidden diagnostic counter
     // Hidden lists: the states file's lines after its header ("[END]" included), each
-    // state's address line (parallel to List1), the built-in alternate-site table, and
-    // the identities of mail messages already counted.
+    // state's address line (parallel to List1), the built-in alternate-site table.
     QStringList List4;
     QStringList List5;
     QStringList List8;
-    QStringList List6;
+    // The identities of mail messages already counted. They belong to the whole run, not
+    // to one load of the dialog: a mail check in progress keeps them when the dialog is
+    // loaded afresh.
+    static QStringList &List6();
 
     // Page 1 "Internet".
     QList<QRadioButton *> Option4; // 0 "Always Connected", 1 "Dial-up"

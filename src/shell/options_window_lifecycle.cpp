@@ -142,6 +142,10 @@ void Form2::connectControls() {
     connectMailControls();
 }
 
+QStringList &Form2::List6() {
+    return core::Program::instance().vars.SeenMessages;
+}
+
 bool Form2::Form_Load() {
     core::Program &program = core::Program::instance();
     // 1-12. Position, alert settings and the stored options.
@@ -149,8 +153,7 @@ bool Form2::Form_Load() {
     Load_Alert_Settings();
     program.vars.SiteURL.fill(QString());
     loadStoredOptions();
-    // 13.
-    List6.clear();
+    // 13. The seen-messages list lasts the whole run: a fresh load keeps it.
     program.vars.UpdateInterval = 60;
     // 14-16. The states-and-cities file; without it the program cannot go on.
     List4.clear();

@@ -90,7 +90,7 @@ TEST(MailMenus, NowChecksTheMailboxesAndAStartSubjectTicksActive) {
     EXPECT_EQ(shell::checkValue(main->options()->Check10), 1);
     EXPECT_TRUE(tray.has(3));
     EXPECT_EQ(pop.messageCount("user"), 2);
-    EXPECT_EQ(main->options()->List6.size(), 3);
+    EXPECT_EQ(shell::Form2::List6().size(), 3);
     // The tip of the mini window's mail picture, and the flags until the next alert tick.
     displays::Weather &mini = displays::Weather::instance();
     EXPECT_EQ(mini.Image1[2]->toolTip(), "E-Mail at  - 127.0.0.1");
