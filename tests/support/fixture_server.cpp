@@ -154,6 +154,21 @@ void FixtureServer::onReadyRead(QTcpSocket *socket) {
             QTimer::singleShot(slowDelayMs, socket,
                                [socket, bytes = reply(target)] { socket->write(bytes); });
             break;
+        case Mode::Drip: {
+            const QByteArray bytes = reply(target);
+            const qsizetype head = bytes.indexOf("\r\n\r\n") + 4;
+            socket->write(bytes.left(head));
+            auto *drip = new QTimer(socket);
+            connect(drip, &QTimer::timeout, socket, [socket, drip, rest = bytes.mid(head)] {
+                const qsizetype sent = drip->property("sent").toLongLong();
+                if (sent >= rest.size() || socket->state() != QAbstractSocket::ConnectedState)
+                    return drip->stop();
+                socket->write(rest.mid(sent, 1));
+                drip->setProperty("sent", sent + 1);
+            });
+            drip->start(dripIntervalMs);
+            break;
+        }
         }
     }
 }

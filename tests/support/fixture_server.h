@@ -25,6 +25,7 @@ class FixtureServer : public QObject {
         Delay,    // accept and never answer (until release())
         CutOff,   // announce the whole length, send half, close
         Slow,     // answer as Serve does, after slowDelayMs
+        Drip,     // the headers at once, then one byte of the body every dripIntervalMs
     };
 
     explicit FixtureServer(QObject *parent = nullptr);
@@ -45,6 +46,8 @@ class FixtureServer : public QObject {
     void setStatus(const QString &url, int code) { statuses_[url] = code; }
     // How long a Slow reply waits before it is sent.
     int slowDelayMs = 400;
+    // How often a Drip reply sends its next byte.
+    int dripIntervalMs = 2000;
     // Reads "address<TAB>file" lines; relative files are taken from the map file's folder.
     bool loadMap(const QString &mapFile);
 

@@ -12,7 +12,9 @@
 
 namespace {
 int signalPipe[2];
-void onSignal(int) { (void)!::write(signalPipe[1], "x", 1); }
+void onSignal(int) {
+    (void)!::write(signalPipe[1], "x", 1);
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -27,13 +29,11 @@ int main(int argc, char **argv) {
         return 2;
     }
     const quint16 port = server.start();
-    if (port == 0)
-        return 1;
+    if (port == 0) return 1;
     std::printf("%u\n", port);
     std::fflush(stdout);
 
-    if (::pipe(signalPipe) != 0)
-        return 1;
+    if (::pipe(signalPipe) != 0) return 1;
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
     QSocketNotifier sig(signalPipe[0], QSocketNotifier::Read);
@@ -41,8 +41,7 @@ int main(int argc, char **argv) {
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char buf[64];
-        if (::read(STDIN_FILENO, buf, sizeof buf) <= 0)
-            app.quit();
+        if (::read(STDIN_FILENO, buf, sizeof buf) <= 0) app.quit();
     });
     const int result = app.exec();
     if (argc > 2) {

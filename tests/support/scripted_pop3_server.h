@@ -1,12 +1,14 @@
 // A POP3 server for tests that follows a script: on 127.0.0.1 (port 0) it answers every
 // command as a plain server would, or, for a chosen command, goes silent, drops the
-// connection, answers -ERR or sends data without end; it records the commands it saw.
+// connection, answers -ERR, sends data without end or holds its answer until released; it
+// records the commands it saw.
 #pragma once
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -23,6 +25,7 @@ class ScriptedPop3Server {
         AnswerAndDrop, // the plain status line, then close the connection
         Endless,       // "+OK", then header lines without end
         Unended,       // a status line that never ends
+        Held,          // the plain answer, sent only at release()
     };
 
     ScriptedPop3Server() = default;
@@ -50,6 +53,15 @@ class ScriptedPop3Server {
         acts_[verb] = act;
         scriptedUser_ = user;
     }
+    // Sends the answers held back so far, and answers plainly from now on.
+    void release() {
+        acts_.clear();
+        for (const auto &[socket, verb, words] : held_)
+            if (socket) socket->write(answer(verb, words));
+        held_.clear();
+    }
+    // The header of message n can't be read: "TOP n" gets "-ERR".
+    void setUnreadable(int n) { unreadable_ = n; }
     // Plain answers to every command again.
     void reset() {
         acts_.clear();
@@ -114,6 +126,9 @@ class ScriptedPop3Server {
             socket->setProperty("endless", QByteArray("status "));
             feed(socket);
             return;
+        case Act::Held:
+            held_.append({socket, verb, words});
+            return;
         }
     }
 
@@ -125,7 +140,7 @@ class ScriptedPop3Server {
             const qint64 count = announced_ >= 0 ? announced_ : subjects_.size();
             return "+OK " + QByteArray::number(count) + " 0\r\n";
         }
-        if (verb == "TOP" && exists)
+        if (verb == "TOP" && exists && n != unreadable_)
             return "+OK\r\nFrom: watch@example.org\r\nSubject: " + subjects_[n - 1].toUtf8() +
                    "\r\nMessage-ID: <" + QByteArray::number(n) + "@example.org>\r\n\r\n.\r\n";
         if (verb == "UIDL" && exists)
@@ -153,6 +168,13 @@ class ScriptedPop3Server {
     QByteArray scriptedUser_;
     QList<QByteArray> commands_;
     qint64 endlessBytes_ = 0;
+    struct HeldCommand {
+        QPointer<QTcpSocket> socket;
+        QByteArray verb;
+        QList<QByteArray> words;
+    };
+    QList<HeldCommand> held_;
+    int unreadable_ = 0;
 };
 
 } // namespace testing_support
