@@ -8,13 +8,16 @@
 #include "core/program.h"
 #include "fixture_server.h"
 #include "mail_servers.h"
+#include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
 #include "scripted_pop3_server.h"
 #include "test_env.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using core::Program;
@@ -264,6 +267,74 @@ TEST_F(MailCheck, AHugeCountOnADroppedConnectionEndsTheMailboxAtOnce) {
     ASSERT_GE(commands.size(), 3);
     EXPECT_EQ(commands.mid(0, 3), QList<QByteArray>({"USER user", "PASS password", "STAT"}));
     EXPECT_LE(commands.size(), 4);
+}
+
+// A server that claims more messages than it will give: a run of refused headers (or unique
+// ids) breaks the mailbox off as not available within seconds, and the next check asks again.
+TEST_F(MailCheck, AHugeCountWithEveryMessageRefusedEndsTheMailboxWithinSeconds) {
+    slot(1, "127.0.0.1", "user", "password");
+    for (const char *verb : {"TOP", "UIDL"}) {
+        SCOPED_TRACE(verb);
+        testing_support::ScriptedPop3Server pop;
+        ASSERT_TRUE(pop.start());
+        alerts::Pop3Port = pop.port();
+        pop.setMessages({"Forecast", "Storm warning"});
+        pop.setAnnouncedCount(2147483647);
+        pop.on(verb, Act::Error);
+        seen.clear();
+        panel1.clear();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n");
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(panel1.last(), "E-Mail Site # 1 not available.");
+        // The log-in and the count, a header and an id for each message tried, and the
+        // goodbye: a handful of commands, not one for each message claimed.
+        EXPECT_LE(pop.commands().size(), 3 + 2 * alerts::Pop3RefusalRun + 1);
+        EXPECT_TRUE(seen.isEmpty());
+        // The mailbox answers again: its messages are found.
+        pop.reset();
+        EXPECT_EQ(now(), "Your E-Mail Box at 127.0.0.1 has 2 unread messages.\r\n");
+    }
+}
+
+// One message that can't be read among readable ones: the others are still counted, and the
+// slot says it was not read whole.
+TEST_F(MailCheck, OneUnreadableMessageLeavesTheOthersCounted) {
+    testing_support::ScriptedPop3Server pop;
+    ASSERT_TRUE(pop.start());
+    alerts::Pop3Port = pop.port();
+    pop.setMessages({"First", "Second", "Third", "Fourth"});
+    pop.setUnreadable(2);
+    slot(1, "127.0.0.1", "user", "password");
+    EXPECT_EQ(now(), "E-Mail Site # 1 not available.\r\n"
+                     "Your E-Mail Box at 127.0.0.1 has 3 unread messages.\r\n");
+    EXPECT_EQ(seen.size(), 3);
+    EXPECT_EQ(p.vars.NewMail, -1);
+    EXPECT_EQ(tips, QStringList({"E-Mail at  - 127.0.0.1"}));
+}
+
+// A mailbox still unread when its time is up is broken off like a dropped one; what was read
+// counts, and the next check reads on.
+TEST_F(MailCheck, AMailboxStillUnreadAfterItsTimeIsBrokenOffAndReadOnLater) {
+    testing_support::ScriptedPop3Server pop;
+    ASSERT_TRUE(pop.start());
+    alerts::Pop3Port = pop.port();
+    QStringList subjects;
+    for (int i = 1; i <= 2000; ++i)
+        subjects << QString("Bulletin %1").arg(i);
+    pop.setMessages(subjects);
+    slot(1, "127.0.0.1", "user", "password");
+    alerts::Pop3MailboxTimeMs = 20;
+    const QString first = now();
+    alerts::Pop3MailboxTimeMs = 10 * 60 * 1000;
+    EXPECT_TRUE(first.startsWith("E-Mail Site # 1 not available.\r\n")) << first.toStdString();
+    const qsizetype read = seen.size();
+    EXPECT_LT(read, 2000);
+    const QString rest = now();
+    EXPECT_EQ(rest, "Your E-Mail Box at 127.0.0.1 has" + vb::Str(2000 - read) + " unread message" +
+                        (2000 - read > 1 ? "s" : "") + ".\r\n");
+    EXPECT_EQ(seen.size(), 2000);
 }
 
 TEST_F(MailCheck, RepliesWithoutAnEndFailTheMailboxWithinTheirBounds) {
@@ -566,4 +637,44 @@ TEST_F(WebMail, OneCheckAtATime) {
     // Afterwards each road runs again.
     EXPECT_EQ(alerts::TheYahooMailCheck(account), "- Yahoo");
     EXPECT_EQ(menu(2).second, "7 Messages are new.");
+}
+
+// A server that sends its page a byte every second or so: the check that gives up cancels
+// its request, so the next check, from the menu or after an update, is not refused as busy;
+// and the control itself ends such a reply at its overall deadline, bytes or no bytes.
+TEST_F(WebMail, ADrippingServerHoldsTheControlNoLongerThanItsCheck) {
+    web.dripIntervalMs = 700;
+    web.add(hotmail(), "<td>4 messages, 2 new</td>" + QByteArray(200, ' '));
+    web.setMode(hotmail(), FixtureServer::Mode::Drip);
+    alerts::WebMailTimeoutMs = 1500;
+    p.vars.InetTimeOut = 30;
+    const std::pair<QString, QString> unknown = {
+        "Hotmail", "Nubicast could not determine if there\r\nare any New Hotmail Messages!"};
+    const std::pair<QString, QString> counted = {
+        "Hotmail", "There are 4 messages in your mailbox.\r\n2 Messages are new."};
+
+    // The menu road gives up; the next menu check gets the page.
+    EXPECT_EQ(menu(0), unknown);
+    EXPECT_FALSE(p.Inet3.StillExecuting());
+    web.setMode(hotmail(), FixtureServer::Mode::Serve);
+    EXPECT_EQ(menu(0), counted);
+
+    // The automatic road gives up the same way; the menu is not refused afterwards.
+    web.setMode(hotmail(), FixtureServer::Mode::Drip);
+    EXPECT_EQ(alerts::TheHotMailCheck(account), "");
+    EXPECT_FALSE(p.Inet3.StillExecuting());
+    web.setMode(hotmail(), FixtureServer::Mode::Serve);
+    EXPECT_EQ(menu(0), counted);
+
+    // The control alone: a quiet-time limit of one second is never reached while bytes come,
+    // but the reply as a whole ends a few seconds in.
+    web.setMode(hotmail(), FixtureServer::Mode::Drip);
+    web.dripIntervalMs = 300;
+    p.Inet3.RequestTimeout = 1;
+    QElapsedTimer clock;
+    clock.start();
+    p.Inet3.Execute(hotmail(), "POST", "login=me");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !p.Inet3.StillExecuting(); }, 10000));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(p.Inet3.ErrorNumber(), platform::InetControl::errTimedOut);
 }
