@@ -7,7 +7,10 @@
 #include "info_harness.h"
 #include "platform/inet_control.h"
 #include "platform/settings_store.h"
+#include "views/rich_text_box.h"
 #include "views/text_viewer.h"
+
+#include <functional>
 
 using testing_support::FixtureServer;
 
@@ -117,5 +120,43 @@ TEST_F(NewsMenu, MeteorShowersOfTheYear) {
         ASSERT_EQ(shown().size(), 1);
         EXPECT_EQ(shown()[0].title, "Nubicast Meteor Showers");
         EXPECT_EQ(shown()[0].buttons, platform::mb::Information);
+    }
+}
+
+// Pages longer than the viewer's box: one long line and many short ones are cut to the box's
+// limit (a line end counting as two characters), keeping the page's beginning.
+TEST_F(NewsMenu, PagesBeyondTheViewersLimitAreCutToIt) {
+    const QByteArray longLine = QByteArray(1 << 20, 'w');
+    QByteArray shortLines;
+    for (int i = 0; i < 20000; ++i)
+        shortLines += "Line " + QByteArray::number(i) + "\r\n";
+    info::Today = [] { return QDate(2000, 8, 1); };
+    struct Case {
+        const char *what;
+        QString url;
+        QByteArray body;
+        std::function<void()> command;
+        QString shown; // the text the whole page would show
+    } cases[] = {
+        {"news, one line", info::NewsFileURL(), "00031 " + longLine, &info::LatestNews_Click,
+         " " + QString::fromLatin1(longLine)},
+        {"news, many lines", info::NewsFileURL(), "00032 " + shortLines, &info::LatestNews_Click,
+         " " + QString::fromLatin1(shortLines)},
+        {"meteor showers, one line", info::MeteorFileURL(2000), longLine, &info::MoonCal_Click,
+         QString::fromLatin1(longLine)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        views::Form4::Unload();
+        shown().clear();
+        server.add(c.url, c.body, "text/plain");
+        c.command();
+        EXPECT_TRUE(shown().isEmpty());
+        views::Form4 *viewer = views::Form4::loaded();
+        ASSERT_NE(viewer, nullptr);
+        const QString text = viewer->Text1->Text();
+        EXPECT_LE(text.size(), views::RichTextBox::MaxLength);
+        EXPECT_GT(text.size(), views::RichTextBox::MaxLength - 16);
+        EXPECT_TRUE(c.shown.startsWith(text));
     }
 }

@@ -8,13 +8,18 @@
 #include "displays/mini_weather_window.h"
 #include "displays/tray_icons.h"
 #include "fixture_server.h"
+#include "info/news.h"
 #include "platform/colours.h"
 #include "platform/program_launcher.h"
 #include "platform/settings_store.h"
 #include "platform/tray_service.h"
+#include "shell/control_values.h"
 #include "shell/main_window.h"
+#include "shell/options_window.h"
 #include "test_env.h"
 #include "views/prompt_window.h"
+#include "views/rich_text_box.h"
+#include "views/text_viewer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -228,4 +233,23 @@ TEST_F(MainWindowUpdate, UnitsChangeRefillsRowsFromTheAlternateFile) {
     main->TempD_Click(0); // and back
     EXPECT_EQ(main->cells[0][2]->text(), "72");
     EXPECT_EQ(main->cells[0][5]->text(), "S12");
+}
+
+// The news an update shows goes into the viewer within its box's limit, however long the
+// page's line.
+TEST_F(MainWindowUpdate, NewsOfAnUpdateIsCutToTheViewersLimit) {
+    const QByteArray line(1 << 20, 'n');
+    server.add(info::NewsFileURL(), "00041 " + line, "text/plain");
+    platform::SettingsStore::SaveSetting(platform::AppName, "Internet", "CheckNews", "1");
+    shell::setCheckValue(main->options()->Check9, 1);
+    p.vars.NewsPending = true;
+    main->RNow_Click();
+    views::Form4 *viewer = views::Form4::loaded();
+    ASSERT_NE(viewer, nullptr);
+    const QString text = viewer->Text1->Text();
+    EXPECT_LE(text.size(), views::RichTextBox::MaxLength);
+    // The update's blanks before the text after the serial, then the line as far as it fits.
+    EXPECT_EQ(text.size(), views::RichTextBox::MaxLength);
+    EXPECT_TRUE(text == "      " + QString(views::RichTextBox::MaxLength - 6, 'n'));
+    views::Form4::Unload();
 }
