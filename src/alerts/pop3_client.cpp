@@ -3,6 +3,7 @@
 
 #include "alerts/socket_wait.h"
 
+#include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QTcpSocket>
 
@@ -11,6 +12,8 @@ namespace alerts {
 Pop3Client::Pop3Client(QObject *parent) : QObject(parent), socket_(new QTcpSocket(this)) {
     // The socket holds little ahead of the reply buffer, so the bounds below hold.
     socket_->setReadBufferSize(64 * 1024);
+    // The mail server is reached straight, never through a web proxy of the system's.
+    socket_->setProxy(QNetworkProxy::NoProxy);
 }
 
 Pop3Client::~Pop3Client() = default;

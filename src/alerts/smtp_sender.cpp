@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QTcpSocket>
 
@@ -32,6 +33,8 @@ bool lastLine(const QByteArray &line) {
 SmtpSender::SmtpSender(QObject *parent) : QObject(parent), Winsock1(new QTcpSocket(this)) {
     // The socket holds no more unread bytes than one whole reply may have.
     Winsock1->setReadBufferSize(MaxReplyBytes);
+    // The mail server is reached straight, never through a web proxy of the system's.
+    Winsock1->setProxy(QNetworkProxy::NoProxy);
     connect(Winsock1, &QTcpSocket::readyRead, this, &SmtpSender::Winsock1_DataArrival);
     connect(Winsock1, &QTcpSocket::bytesWritten, this, &SmtpSender::Winsock1_SendComplete);
 }

@@ -25,10 +25,12 @@ void Setup_Inet(platform::InetControl &inet, const ProxyOptions &proxy, int time
         // The port's leading digits; 0 when there are none.
         double port = vb::Val(proxy.Port);
         inet.RemotePort = (port >= 0 && port <= 65535) ? int(port) : 0;
-    } else if (proxy.Access == 1) {
-        inet.AccessType = platform::InetControl::icUseDefault;
     } else {
-        inet.AccessType = platform::InetControl::icDirect;
+        // The proxy credentials belong to the named proxy: no other one may be offered them.
+        inet.UserName.clear();
+        inet.Password.clear();
+        inet.AccessType = proxy.Access == 1 ? platform::InetControl::icUseDefault
+                                            : platform::InetControl::icDirect;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimeZone>
 #include <QUrl>
@@ -27,6 +28,8 @@ const QString CRLF = QStringLiteral("\r\n");
 // A daytime server sends its line and closes; one that speaks HTTP sends headers first.
 QString readRaw(const QString &host, int port, int timeoutSeconds) {
     QTcpSocket socket;
+    // Straight to the time server: a web proxy passes no daytime answer.
+    socket.setProxy(QNetworkProxy::NoProxy);
     socket.connectToHost(host, quint16(port));
     const QDeadlineTimer deadline(timeoutSeconds > 0 ? timeoutSeconds * 1000 : 60000);
     const auto ending = [] { return platform::ProgramEnd::Ending(); };

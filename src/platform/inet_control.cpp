@@ -5,6 +5,7 @@
 
 #include <QAuthenticator>
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -16,14 +17,61 @@
 
 namespace platform {
 
+namespace {
+
+// The proxy named by the control's Proxy and RemotePort ("host", "host:port",
+// "http://host:port"; port 80 when none is usable), without credentials.
+QNetworkProxy namedProxy(const QString &proxy, int remotePort) {
+    QString host = proxy;
+    int port = remotePort;
+    int colon = host.lastIndexOf(':');
+    if (colon > 0) {
+        bool ok = false;
+        int p = host.mid(colon + 1).toInt(&ok);
+        if (ok) {
+            port = p;
+            host = host.left(colon);
+        }
+    }
+    if (host.startsWith("http://", Qt::CaseInsensitive)) host = host.mid(7);
+    if (port <= 0 || port > 65535) port = 80;
+    return QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port));
+}
+
+// "Use the system's settings" for one control's requests only: the system's proxy for each
+// request, except for this machine's own addresses, which Qt's default never proxies either.
+class SystemProxyFactory : public QNetworkProxyFactory {
+  public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override {
+        const QString host = query.peerHostName();
+        QHostAddress address;
+        if (host.compare("localhost", Qt::CaseInsensitive) == 0 ||
+            host.startsWith("localhost.", Qt::CaseInsensitive) ||
+            (address.setAddress(host) && address.isLoopback()))
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        QList<QNetworkProxy> proxies = systemProxyForQuery(query);
+        if (proxies.isEmpty()) proxies << QNetworkProxy(QNetworkProxy::NoProxy);
+        return proxies;
+    }
+};
+
+} // namespace
+
 InetControl::InetControl(QObject *parent)
     : QObject(parent), nam_(new QNetworkAccessManager(this)), deadline_(new QTimer(this)) {
     deadline_->setSingleShot(true);
     connect(deadline_, &QTimer::timeout, this, [this] {
         if (reply_) reply_->abort();
     });
+    // The proxy credentials are for the named proxy alone, and only while it is the one in
+    // use: any other proxy that asks gets none and the request fails.
     connect(nam_, &QNetworkAccessManager::proxyAuthenticationRequired, this,
-            [this](const QNetworkProxy &, QAuthenticator *auth) {
+            [this](const QNetworkProxy &asking, QAuthenticator *auth) {
+                if (AccessType != icNamedProxy || Proxy.isEmpty()) return;
+                const QNetworkProxy named = namedProxy(Proxy, RemotePort);
+                if (asking.hostName().compare(named.hostName(), Qt::CaseInsensitive) != 0 ||
+                    asking.port() != named.port())
+                    return;
                 auth->setUser(UserName);
                 auth->setPassword(Password);
             });
@@ -38,29 +86,17 @@ InetControl::~InetControl() {
 }
 
 void InetControl::applyProxy() {
-    // The program's own option always decides; the environment's proxy variables count
-    // only for "use the system's settings".
+    // The program's own option always decides, for this control alone; the environment's
+    // proxy variables count only for "use the system's settings".
     if (AccessType == icNamedProxy && !Proxy.isEmpty()) {
-        QString host = Proxy;
-        int port = RemotePort;
-        int colon = host.lastIndexOf(':');
-        if (colon > 0) {
-            bool ok = false;
-            int p = host.mid(colon + 1).toInt(&ok);
-            if (ok) {
-                port = p;
-                host = host.left(colon);
-            }
-        }
-        if (host.startsWith("http://", Qt::CaseInsensitive)) host = host.mid(7);
-        if (port <= 0 || port > 65535) port = 80;
-        nam_->setProxy(
-            QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port), UserName, Password));
+        QNetworkProxy proxy = namedProxy(Proxy, RemotePort);
+        proxy.setUser(UserName);
+        proxy.setPassword(Password);
+        nam_->setProxy(proxy);
     } else if (AccessType == icUseDefault) {
-        nam_->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        nam_->setProxyFactory(new SystemProxyFactory); // replaces any proxy set before
     } else {
-        nam_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        nam_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy)); // and any factory
     }
 }
 

@@ -7,6 +7,7 @@
 #include "mail_servers.h"
 #include "platform/colours.h"
 #include "platform/message_service.h"
+#include "recording_proxy.h"
 #include "scripted_smtp.h"
 #include "test_env.h"
 
@@ -690,4 +691,36 @@ TEST_F(SmtpDialogue, AllCitiesResendsOnlyTheMessagesNotTaken) {
     alerts::Process_Email_Alerts(options);
     EXPECT_EQ(script.accepted("AUSTIN"), 2);
     EXPECT_EQ(script.accepted("DALLAS"), 2);
+}
+
+// With a web proxy in the environment, the message goes straight to the mail server whatever
+// the proxy option and after a web download through that proxy; the proxy sees only the
+// download.
+TEST_F(SmtpDialogue, MessageGoesStraightToTheMailServerWhateverTheProxyOption) {
+    testing_support::RecordingProxy proxy;
+    ASSERT_NE(proxy.start(), 0);
+    testing_support::ProxyEnvironment environment(proxy.port());
+    ASSERT_TRUE(environment.inEffect());
+    Smtp script;
+    sender.RemotePort = script.start();
+    ASSERT_NE(sender.RemotePort, 0);
+    options.HostName = testing_support::ElsewhereHost;
+    options.RowCount = 1;
+
+    const testing_support::ProxyStage stages[] = {
+        {"fresh run", false, -1},
+        {"after a download with \"Use Proxy Default\"", true, 1},
+        {"back on \"Use Normal Access\"", false, 0},
+    };
+    int sent = 0;
+    for (const testing_support::ProxyStage &stage : stages) {
+        SCOPED_TRACE(stage.what);
+        EXPECT_TRUE(testing_support::enterStage(stage, proxy));
+        const QStringList seenByProxy = proxy.lines();
+        EXPECT_EQ(alerts::Process_Email_Alerts(options), "EMail Alert Processed");
+        EXPECT_EQ(script.accepted("AUSTIN"), ++sent);
+        EXPECT_EQ(proxy.lines(), seenByProxy);
+    }
+    EXPECT_TRUE(messages().shown.isEmpty());
+    EXPECT_EQ(proxy.connections, 1); // the download alone
 }

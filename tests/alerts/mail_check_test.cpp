@@ -11,6 +11,7 @@
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
+#include "recording_proxy.h"
 #include "scripted_pop3_server.h"
 #include "test_env.h"
 
@@ -373,6 +374,40 @@ TEST_F(MailCheck, RepliesWithoutAnEndFailTheMailboxWithinTheirBounds) {
         EXPECT_EQ(client.PeakBufferSize(), c.bound);
         EXPECT_GT(pop.endlessBytes(), c.bound); // the server offered more than the bound
     }
+}
+
+// ---- The system's web proxy ------------------------------------------------------------
+
+// With a web proxy in the environment, the log-in goes straight to the mail server whatever
+// the proxy option and after a web download through that proxy; the proxy sees only the
+// download.
+TEST_F(MailCheck, LogInGoesStraightToTheMailServerWhateverTheProxyOption) {
+    testing_support::RecordingProxy proxy;
+    ASSERT_NE(proxy.start(), 0);
+    testing_support::ProxyEnvironment environment(proxy.port());
+    ASSERT_TRUE(environment.inEffect());
+    testing_support::ScriptedPop3Server pop;
+    ASSERT_TRUE(pop.start());
+    alerts::Pop3Port = pop.port();
+    pop.setMessages({"Forecast"});
+    slot(1, testing_support::ElsewhereHost, "user", "password");
+
+    const testing_support::ProxyStage stages[] = {
+        {"fresh run", false, -1},
+        {"after a download with \"Use Proxy Default\"", true, 1},
+        {"back on \"Use Normal Access\"", false, 0},
+    };
+    int logIns = 0;
+    for (const testing_support::ProxyStage &stage : stages) {
+        SCOPED_TRACE(stage.what);
+        EXPECT_TRUE(testing_support::enterStage(stage, proxy));
+        const QStringList seenByProxy = proxy.lines();
+        seen.clear();
+        EXPECT_EQ(now(), "Your E-Mail Box at 0.0.0.0 has 1 unread message.\r\n");
+        EXPECT_EQ(pop.commands().count("PASS password"), ++logIns);
+        EXPECT_EQ(proxy.lines(), seenByProxy);
+    }
+    EXPECT_EQ(proxy.connections, 1); // the download alone
 }
 
 // ---- Web mail ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "info/time_check.h"
 #include "info_harness.h"
 #include "platform/system_clock.h"
+#include "recording_proxy.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -351,4 +352,72 @@ TEST_F(TimeCheck, SecondReadingThatIsNoTimeLeavesTheClock) {
     EXPECT_EQ(shown()[1].prompt, "The time has been set!");
     ASSERT_EQ(clock.setTimes.size(), 1);
     EXPECT_EQ(clock.setTimes[0].time(), QTime(14, 9, 2));
+}
+
+namespace {
+// A time server on 127.0.0.1 that gives the good line to every connection: as a daytime
+// server (the line at once, then it hangs up) or over HTTP.
+struct GoodTimeServer {
+    QTcpServer server;
+    int connections = 0;
+    explicit GoodTimeServer(bool http) {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, [this, http] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                ++connections;
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                if (!http) {
+                    s->write(GoodLine);
+                    s->disconnectFromHost();
+                    continue;
+                }
+                QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                    if (!s->peek(64 * 1024).contains("\r\n\r\n")) return;
+                    s->readAll();
+                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                             QByteArray::number(GoodLine.size()) + "\r\n\r\n" + GoodLine);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+};
+} // namespace
+
+// With a web proxy in the environment and "Use Normal Access", the time is read straight
+// from the time server, over HTTP or from a plain daytime answer, in a fresh run and after a
+// web download through that proxy with "Use Proxy Default"; the proxy sees only the download.
+TEST_F(TimeCheck, ReadingGoesStraightToTheTimeServerWithNormalAccess) {
+    testing_support::RecordingProxy proxy;
+    ASSERT_NE(proxy.start(), 0);
+    testing_support::ProxyEnvironment environment(proxy.port());
+    ASSERT_TRUE(environment.inEffect());
+    const testing_support::ProxyStage stages[] = {
+        {"fresh run", false, -1},
+        {"after a download with \"Use Proxy Default\", back on \"Use Normal Access\"", true, 0},
+    };
+    for (const bool http : {false, true}) {
+        for (const testing_support::ProxyStage &stage : stages) {
+            SCOPED_TRACE(std::string(http ? "HTTP, " : "daytime, ") + stage.what);
+            GoodTimeServer time(http);
+            core::hosts().TimeHost = testing_support::ElsewhereHost;
+            core::hosts().TimePort = time.server.serverPort();
+            core::Program::instance().proxy = core::ProxyOptions(); // as a fresh run has it
+            EXPECT_TRUE(testing_support::enterStage(stage, proxy));
+            const QStringList seenByProxy = proxy.lines();
+            const int connections = proxy.connections;
+            shown().clear();
+            clock.setTimes.clear();
+            scriptedMessages().answers = {platform::mb::Yes};
+            info::GreenwichTime_Click();
+            EXPECT_EQ(shown().size(), 2);
+            EXPECT_EQ(shown().value(0).prompt.section("\r\n", 6, 6), "Time is Verified");
+            EXPECT_EQ(shown().value(1).prompt, "The time has been set!");
+            EXPECT_EQ(clock.setTimes.size(), 1);
+            EXPECT_GE(time.connections, 2);
+            EXPECT_EQ(proxy.lines(), seenByProxy);
+            EXPECT_EQ(proxy.connections, connections);
+        }
+    }
+    EXPECT_EQ(server.total(), 0); // nor through the fixture server
 }

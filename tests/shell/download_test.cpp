@@ -6,12 +6,15 @@
 #include "fixture_server.h"
 #include "platform/inet_control.h"
 #include "platform/program_folder.h"
+#include "recording_proxy.h"
 #include "test_env.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using core::Program;
@@ -160,14 +163,21 @@ TEST(Downloads, SetupCopiesTheOptionsOntoTheControl) {
             EXPECT_EQ(inet.Proxy, "proxy.local");
             EXPECT_EQ(inet.RemotePort, c.remotePort);
         }
-        // Empty credentials never overwrite what the control has.
-        EXPECT_EQ(inet.UserName, "earlier");
-        EXPECT_EQ(inet.Password, "secret");
+        // Credentials stay on the control for the named proxy only; there, empty ones never
+        // overwrite what the control has.
+        const bool named = c.access == 2;
+        EXPECT_EQ(inet.UserName, named ? QString("earlier") : QString());
+        EXPECT_EQ(inet.Password, named ? QString("secret") : QString());
     }
     InetControl inet;
     core::Setup_Inet(inet, core::ProxyOptions{2, "h", "1"}, 30, "me", "pw");
     EXPECT_EQ(inet.UserName, "me");
     EXPECT_EQ(inet.Password, "pw");
+    for (int access : {1, 0}) {
+        core::Setup_Inet(inet, core::ProxyOptions{access, "h", "1"}, 30, "me", "pw");
+        EXPECT_EQ(inet.UserName, QString()) << access;
+        EXPECT_EQ(inet.Password, QString()) << access;
+    }
 }
 
 TEST(Downloads, AddressParts) {
@@ -257,4 +267,136 @@ TEST(Downloads, ARefusedCallLeavesTheRunningRequestAlone) {
     EXPECT_FALSE(p.Inet3.Failed());
     EXPECT_EQ(p.Inet3.GetChunk(1024), "welcome");
     EXPECT_EQ(server.count("http://mail.invalid/other"), 0);
+}
+
+namespace {
+// Qt's program-wide choice of the system's proxy settings, put back at the end of the scope.
+struct ProgramWideProxyChoice {
+    const bool saved = QNetworkProxyFactory::usesSystemConfiguration();
+    ~ProgramWideProxyChoice() { QNetworkProxyFactory::setUseSystemConfiguration(saved); }
+};
+} // namespace
+
+// "Use Proxy Default" asks the system's proxy settings (here the environment's proxy) for each
+// request of its own control, whatever Qt's program-wide choice, and leaves that choice alone;
+// this machine's own addresses are never sent through a proxy, as Qt's default has it. "Use
+// Normal Access" goes straight to the site.
+TEST(Downloads, ProxyDefaultAsksTheSystemForItsOwnRequestsOnly) {
+    testing_support::TestEnv env;
+    testing_support::RecordingProxy proxy, site;
+    ASSERT_NE(proxy.start(), 0);
+    ASSERT_NE(site.start(), 0);
+    site.page = "served by the site";
+    testing_support::ProxyEnvironment environment(proxy.port());
+    ASSERT_TRUE(environment.inEffect());
+    ProgramWideProxyChoice restore;
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+
+    const QString elsewhere =
+        QString("http://%1:%2/").arg(testing_support::ElsewhereHost).arg(site.port());
+    const QString local = QString("http://127.0.0.1:%1/").arg(site.port());
+    struct Case {
+        const char *what;
+        int access;
+        QString url;
+        bool throughProxy;
+    } cases[] = {
+        {"Use Proxy Default, a site elsewhere", 1, Page, true},
+        {"Use Proxy Default, this machine", 1, local + "local.html", false},
+        {"Use Normal Access", 0, elsewhere + "direct.html", false},
+        {"Use Proxy Default again", 1, elsewhere + "proxied.html", true},
+    };
+    Program &p = Program::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        proxy.clear();
+        site.clear();
+        p.proxy.Access = c.access;
+        core::Setup_Inet(p.Inet1);
+        const QString text = p.Inet1.OpenURL(c.url);
+        if (c.throughProxy) {
+            EXPECT_EQ(text, proxy.page);
+            EXPECT_EQ(proxy.lines(), QStringList{"GET " + c.url + " HTTP/1.1"});
+            EXPECT_EQ(site.connections, 0);
+        } else {
+            EXPECT_EQ(text, site.page);
+            EXPECT_EQ(site.lines(), QStringList{"GET /" + c.url.section('/', 3) + " HTTP/1.1"});
+            EXPECT_EQ(proxy.connections, 0);
+        }
+        EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
+    }
+}
+
+// The proxy user name and password go to the proxy named under "Use Proxy Setup" when it asks
+// (407, Basic), and only while that option is in force; the system's proxy asking for them
+// never sees a Proxy-Authorization header, whatever the control held before.
+TEST(Downloads, ProxyCredentialsGoOnlyToTheNamedProxy) {
+    testing_support::TestEnv env;
+    testing_support::RecordingProxy named, system;
+    ASSERT_NE(named.start(), 0);
+    ASSERT_NE(system.start(), 0);
+    named.askForCredentials = system.askForCredentials = true;
+    system.answerDelayMs = 200; // time to change the options while a request waits
+    testing_support::ProxyEnvironment environment(system.port());
+    ASSERT_TRUE(environment.inEffect());
+
+    // The proxy boxes keep their text whichever option is chosen.
+    const QString port = QString::number(named.port());
+    const core::ProxyOptions setup{2, "127.0.0.1", port}, byDefault{1, "127.0.0.1", port};
+    const QString basic = "Basic " + QByteArray("me:pw").toBase64();
+    auto prepare = [](InetControl &inet, const core::ProxyOptions &options) {
+        core::Setup_Inet(inet, options, 5, "me", "pw");
+    };
+    auto fetch = [&](InetControl &inet, const core::ProxyOptions &options) {
+        prepare(inet, options);
+        return inet.OpenURL(Page);
+    };
+    struct Case {
+        const char *what;
+        std::function<void(InetControl &)> run;
+        bool namedAsks;
+        bool systemAsks;
+    } cases[] = {
+        {"Use Proxy Setup", [&](InetControl &inet) { EXPECT_EQ(fetch(inet, setup), named.page); },
+         true, false},
+        {"Use Proxy Default with credentials stored",
+         [&](InetControl &inet) { EXPECT_EQ(fetch(inet, byDefault), QString()); }, false, true},
+        {"Use Proxy Setup, then Use Proxy Default",
+         [&](InetControl &inet) {
+             EXPECT_EQ(fetch(inet, setup), named.page);
+             EXPECT_EQ(fetch(inet, byDefault), QString());
+         },
+         true, true},
+        {"credentials put on the control under Use Proxy Default",
+         [&](InetControl &inet) {
+             prepare(inet, byDefault);
+             inet.UserName = "me";
+             inet.Password = "pw";
+             EXPECT_EQ(inet.OpenURL(Page), QString());
+         },
+         false, true},
+        {"the system's proxy asks after a switch to Use Proxy Setup",
+         [&](InetControl &inet) {
+             prepare(inet, byDefault);
+             inet.Execute(Page);
+             prepare(inet, setup);
+             QElapsedTimer clock;
+             clock.start();
+             while (inet.StillExecuting() && clock.elapsed() < 5000)
+                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+             EXPECT_FALSE(inet.StillExecuting());
+             EXPECT_EQ(inet.GetChunk(1024), QByteArray());
+         },
+         false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        named.clear();
+        system.clear();
+        InetControl inet;
+        c.run(inet);
+        EXPECT_EQ(named.authorizations(), c.namedAsks ? QStringList{basic} : QStringList());
+        EXPECT_EQ(system.requests.isEmpty(), !c.systemAsks);
+        EXPECT_EQ(system.authorizations(), QStringList());
+    }
 }
