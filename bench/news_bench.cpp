@@ -8,6 +8,7 @@
 #include "platform/message_service.h"
 #include "views/rich_text_box.h"
 #include "views/text_viewer.h"
+#include "widget_bench_main.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -50,18 +51,5 @@ BENCHMARK(BM_OneLineNewsToTheViewer)
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(name, home.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::ScriptedMessageService messages;
-    platform::MessageService::install(&messages);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    core::Program::release();
-    platform::MessageService::install(nullptr);
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
