@@ -48,11 +48,28 @@ bool Write_Whole_File(const QString &path, const QByteArray &bytes, QString *err
 }
 
 QValidator::State FieldValidator::validate(QString &input, int &pos) const {
+    // The text that took the place of the last accepted one: what lies between their common
+    // start and their common end.
+    qsizetype start = 0;
+    while (start < input.size() && start < last_.size() && input[start] == last_[start])
+        ++start;
+    qsizetype end = input.size();
+    qsizetype lastEnd = last_.size();
+    while (end > start && lastEnd > start && input[end - 1] == last_[lastEnd - 1]) {
+        --end;
+        --lastEnd;
+    }
+    // A typed comma or double quote is dropped. A longer text (a paste, an address set from
+    // a list) keeps them, so that Exit refuses it with its message and it is never stored
+    // changed. Control characters are dropped from any text.
+    const bool typed = end - start <= 1;
     for (qsizetype i = input.size() - 1; i >= 0; --i) {
-        if (input[i] != ',' && input[i] != '"' && !Is_Control_Character(input[i])) continue;
+        const bool refused = typed && i >= start && i < end && (input[i] == ',' || input[i] == '"');
+        if (!refused && !Is_Control_Character(input[i])) continue;
         input.remove(i, 1);
         if (i < pos) --pos;
     }
+    last_ = input;
     return Acceptable;
 }
 

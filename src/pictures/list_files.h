@@ -34,12 +34,18 @@ QByteArray List_File_Bytes(const QStringList &lines);
 // write) the old file stays as it was and the error's text is given.
 bool Write_Whole_File(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-// A text box's filter: drops every comma, double quote and control character (a pasted
-// line end), typed or pasted, and keeps the other characters that come with them.
+// A text box's filter: drops a typed comma or double quote, and every control character (a
+// pasted line end), and keeps the other characters that come with them. A pasted text with
+// a comma or a double quote is kept whole, for Exit to refuse with RefusedCharactersText:
+// dropping them would silently make another address of it.
 class FieldValidator : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override;
+
+  private:
+    // The box's text as last accepted, to tell what each change put in.
+    mutable QString last_;
 };
 
 } // namespace pictures

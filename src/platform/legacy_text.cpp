@@ -161,7 +161,9 @@ double Val(QStringView text) {
     bool ok = false;
     double v = scan.digits.toDouble(&ok);
     if (!ok) {
-        // an exponent beyond the double range
+        // An exponent beyond the double range: a number too large is the largest double, one
+        // too small for any double is 0.
+        if (!std::isinf(v)) return 0;
         return scan.digits.startsWith('-') ? -std::numeric_limits<double>::max()
                                            : std::numeric_limits<double>::max();
     }

@@ -341,6 +341,14 @@ void Form1::Set_Height_Twips(int twips) {
                    Menu_Extra_Height());
 }
 
+int Form1::Main_Client_Height() const {
+    // The menu rows, the grid's header and shown rows within its margins (hidden rows take
+    // no room), and the status bar: the inside of the window, whatever frame it gets.
+    const int menus = static_cast<WrappingMenuBar *>(menuBar())->heightForWidth(width());
+    return menus + centralWidget()->layout()->sizeHint().height() +
+           statusBar()->sizeHint().height();
+}
+
 int Form1::Main_Height_Twips(int watchListCount) {
     return Main_Window_Rows(watchListCount) * 360 + 1605;
 }
@@ -362,7 +370,12 @@ void Form1::Apply_Main_Height() {
     const MainWindowGeometry fitted = Fit_Main_Window(
         now, false, WatchListCount(), program().menu.DisScroll, platform::screenWidthTwips(),
         platform::screenHeightTwips(), int(platform::twipsPerPixel()));
-    Set_Height_Twips(fitted.Height);
+    // The inside of the window holds the shown rows, the same at start-up, when the
+    // window manager's frame is not known yet, as after it.
+    if (fitted.TickerVisible)
+        Set_Height_Twips(fitted.Height);
+    else
+        setFixedHeight(Main_Client_Height());
     Picture1->setVisible(fitted.TickerVisible);
     platform::moveWindowTwips(*this, fitted.Left, fitted.Top);
 }

@@ -94,6 +94,9 @@ class Form1 : public QMainWindow, public displays::MainWindowLink {
     void Set_Height_Twips(int twips);
     // The height a second row of menus adds (0 while the menus fit on one row).
     int Menu_Extra_Height() const;
+    // The height inside the frame that holds the menus, the grid's shown rows and the status
+    // bar, and no more.
+    int Main_Client_Height() const;
     void Apply_Main_Height();
     // A colour chosen in the options: 0 the scrolling display's text, 1 its background.
     void Display_Colour_Chosen(int index, uint32_t colour);

@@ -281,10 +281,11 @@ TEST_F(BuoyWindow, HugeCountsListWhatThePageHolds) {
         const char *shown;
         int entries;
     };
-    for (const Case &c : {Case{"Reports: 1e19", "1E+19", 8}, Case{"Reports: 99999", "99999", 8},
-                          Case{"Reports: 1E400", "1.79769313486232E+308", 8},
-                          Case{"Reports: 9223372036854775807", "9.22337203685478E+18", 8},
-                          Case{"Reports: -1e19", "-1E+19", 0}, Case{"Reports: 2.5", "2.5", 2}}) {
+    for (const Case &c :
+         {Case{"Reports: 1e19", "1E+19", 8}, Case{"Reports: 99999", "99999", 8},
+          Case{"Reports: 1E400", "1.79769313486232E+308", 8}, Case{"Reports: 1e-400", "0", 0},
+          Case{"Reports: 9223372036854775807", "9.22337203685478E+18", 8},
+          Case{"Reports: -1e19", "-1E+19", 0}, Case{"Reports: 2.5", "2.5", 2}}) {
         SCOPED_TRACE(c.count);
         QString text = fixture;
         text.replace("Reports:  6", c.count);

@@ -46,6 +46,11 @@ inline std::vector<PastedValue> pastedValues() {
          "http://radar.test/\ttab.gif",
          "http://radar.test/tab.gif",
          {}},
+        // A comma or a double quote pasted is never dropped: that would make another address.
+        {"address with commas", true, "http://maps.example.org/@40.7,-74.0,12z",
+         "http://maps.example.org/@40.7,-74.0,12z", pictures::RefusedCharactersText},
+        {"name with double quotes", false, "The \"Dome\" Cam", "The \"Dome\" Cam",
+         pictures::RefusedCharactersText},
         {"name outside Latin-1", false, tokyo, tokyo, QString(pictures::NotLatin1Text).arg(tokyo)},
         {"name with a dash outside Latin-1", false, dash, dash,
          QString(pictures::NotLatin1Text).arg(dash)},

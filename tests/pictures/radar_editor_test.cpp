@@ -118,6 +118,9 @@ TEST_F(RadarEditor, PickListHoldsRealRadarsBuiltFromTheirTemplates) {
     }
     EXPECT_EQ(cities, 150);
     EXPECT_EQ(states, 52);
+    // A picked radar is set into the boxes whole: every one can be saved as it stands.
+    for (const QString &text : texts)
+        EXPECT_EQ(pictures::Refused_Value_Text(text), QString()) << text.toStdString();
     EXPECT_EQ(texts[6], "Anchorage  AK");
     EXPECT_EQ(texts[texts.size() - 3], "Wyoming");
 
@@ -268,16 +271,16 @@ TEST_F(RadarEditor, CommasAndQuotesNeverReachTheFile) {
     w.Text1[0]->clear();
     QTest::keyClicks(w.Text1[0], "Den,ver \"CO\"");
     EXPECT_EQ(w.Text1[0]->text(), "Denver CO");
+    // A pasted text keeps them, as a text set from code does, and Exit refuses it below.
     QApplication::clipboard()->setText("http://radar.test/a,b\".gif");
     w.Text1[1]->clear();
     w.Text1[1]->paste();
-    EXPECT_EQ(w.Text1[1]->text(), "http://radar.test/ab.gif");
+    EXPECT_EQ(w.Text1[1]->text(), "http://radar.test/a,b\".gif");
+    w.Text1[1]->setText("http://radar.test/ab.gif");
     w.Command1[0]->click();
-
-    // Set from code the box drops them too.
     w.Text1[0]->setText("Comma, Town");
-    EXPECT_EQ(w.Text1[0]->text(), "Comma Town");
-    // A value that reached the list by other means is caught before anything is written.
+    EXPECT_EQ(w.Text1[0]->text(), "Comma, Town");
+    // A value that reached the list is caught before anything is written.
     w.List1->addItem("Comma, Town");
     w.List2[0]->addItem("http://radar.test/c.gif");
     w.List2[1]->addItem("NO");
@@ -292,6 +295,29 @@ TEST_F(RadarEditor, CommasAndQuotesNeverReachTheFile) {
     w.Command1[1]->click();
     w.Command1[3]->click();
     EXPECT_EQ(file(), "[LOCAL RADAR]\r\nDenver CO\r\nhttp://radar.test/ab.gif\r\nNO\r\n[END]\r\n");
+}
+
+// A pasted address with commas is refused at Exit with the message for commas; typing a
+// comma into it changes nothing, and the file and the menu stay as they were.
+TEST_F(RadarEditor, APastedCommaIsRefusedAndNothingStoredChanges) {
+    env.writeProgramFile("LocalRadar.ovd", TwoRadars);
+    Form9 &w = open();
+    const QString address = "http://maps.example.org/@40.7,-74.0,12z";
+    QApplication::clipboard()->setText(address);
+    w.Text1[1]->selectAll();
+    w.Text1[1]->paste();
+    EXPECT_EQ(w.Text1[1]->text(), address);
+    QTest::keyClicks(w.Text1[1], ",\"");
+    EXPECT_EQ(w.Text1[1]->text(), address);
+    w.Command1[4]->click(); // "Save Editing"
+    EXPECT_EQ(rows(w.List2[0]), QStringList({address, "http://radar.test/loop.gif"}));
+    w.Command1[3]->click(); // "Exit"
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].prompt, pictures::RefusedCharactersText);
+    EXPECT_EQ(Form9::loaded(), &w);
+    EXPECT_EQ(file(), TwoRadars);
+    EXPECT_EQ(shownEntries(), QStringList({"Home Radar", "Home Loop"}));
+    EXPECT_EQ(LocalRadarMenu::instance().LocalRadars[0][0], "http://radar.test/home.gif");
 }
 
 TEST_F(RadarEditor, AFileThatCannotBeWrittenChangesNothing) {

@@ -167,6 +167,47 @@ TEST_F(WebSites, ASiteWithoutAnAddressNoLongerLosesTheSitesAfterIt) {
     EXPECT_EQ(opened, QStringList{"http://third.test/"});
 }
 
+// A pasted address with commas is refused at Exit with the message for commas; typing a
+// comma into it changes nothing, and the file and the menu stay as they were.
+TEST_F(WebSites, APastedCommaIsRefusedAndNothingStoredChanges) {
+    start(ThreeSites);
+    Form10 &w = editor();
+    const QString address = "http://maps.example.org/@40.7,-74.0,12z";
+    QApplication::clipboard()->setText(address);
+    w.Text1[1]->selectAll();
+    w.Text1[1]->paste();
+    EXPECT_EQ(w.Text1[1]->text(), address);
+    QTest::keyClicks(w.Text1[1], ",\"");
+    EXPECT_EQ(w.Text1[1]->text(), address);
+    w.Command1[1]->click(); // "Save Editing"
+    EXPECT_EQ(w.List1[1]->item(0)->text(), address);
+    w.Command1[4]->click(); // "Exit"
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].prompt, pictures::RefusedCharactersText);
+    EXPECT_EQ(Form10::loaded(), &w);
+    EXPECT_EQ(file(), ThreeSites);
+    EXPECT_EQ(shownItems(), QStringList({"Storm Centre", "Local News", "Charts"}));
+    EXPECT_EQ(WebSiteMenu::instance().WebSites[0][1], "http://storms.test/");
+}
+
+// An address in double quotes in the file keeps its commas: the menu opens it whole, the
+// editor shows it whole, and Exit refuses it rather than write the file back changed.
+TEST_F(WebSites, AQuotedAddressWithCommasFromTheFileIsKeptWhole) {
+    const QByteArray quoted = "[WEB SITES]\r\n"
+                              "Map\r\n\"http://maps.example.org/@40.7,-74.0,12z\"\r\n"
+                              "Charts\r\nftp://charts.test/pub/\r\n"
+                              "[END]\r\n";
+    start(quoted);
+    pictures::mnuWebSite_Click(0);
+    EXPECT_EQ(opened, QStringList{"http://maps.example.org/@40.7,-74.0,12z"});
+    Form10 &w = editor();
+    EXPECT_EQ(w.Text1[1]->text(), "http://maps.example.org/@40.7,-74.0,12z");
+    w.Command1[4]->click(); // "Exit"
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].prompt, pictures::RefusedCharactersText);
+    EXPECT_EQ(file(), quoted);
+}
+
 TEST_F(WebSites, AFailedWriteLeavesMenuAndFileAsTheyWere) {
     QDir().mkpath(path()); // a folder stands where the file goes
     Form10 &w = editor();

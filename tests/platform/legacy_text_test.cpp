@@ -10,15 +10,19 @@
 using namespace vb;
 
 TEST(LegacyText, ValReadsTheLeadingNumber) {
+    // Beyond the double range: too large reads as the largest double, too small as 0.
+    const double most = std::numeric_limits<double>::max();
+    const double least = std::numeric_limits<double>::denorm_min();
     struct Case {
         const char *text;
         double expected;
     } cases[] = {
-        {"72", 72},        {"  72F", 72}, {"-5", -5},     {"+7", 7},    {"1 2 3", 123},
-        {"30.12R", 30.12}, {".5", 0.5},   {"1.2.3", 1.2}, {"M", 0},     {"", 0},
-        {"---", 0},        {"N/A", 0},    {"12\t3", 123}, {"4\n5", 45}, {"1E3", 1000},
-        {"2D2", 200},      {"1E", 1},     {"&H1F", 31},   {"&O17", 15}, {"-", 0},
-        {"- 3", -3},       {"12/10", 12}, {"1,000", 1},   {"3%", 3},
+        {"72", 72},        {"  72F", 72}, {"-5", -5},     {"+7", 7},     {"1 2 3", 123},
+        {"30.12R", 30.12}, {".5", 0.5},   {"1.2.3", 1.2}, {"M", 0},      {"", 0},
+        {"---", 0},        {"N/A", 0},    {"12\t3", 123}, {"4\n5", 45},  {"1E3", 1000},
+        {"2D2", 200},      {"1E", 1},     {"&H1F", 31},   {"&O17", 15},  {"-", 0},
+        {"- 3", -3},       {"12/10", 12}, {"1,000", 1},   {"3%", 3},     {"1E400", most},
+        {"-1D400", -most}, {"1e-400", 0}, {"-1e-400", 0}, {"1D-999", 0}, {"4.9e-324", least},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -31,10 +31,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,22 @@ struct MainWindow : ::testing::Test {
         const bool ok = main->Form_Load();
         main->Timer1->setEnabled(false);
         return ok;
+    }
+    // The grid shows `rows` rows: the last one ends above the status bar with no blank under
+    // it but the grid's margin, and the rows after it are hidden.
+    void expectRowsFit(int rows) {
+        main->layout()->activate();
+        main->centralWidget()->layout()->activate();
+        const QLabel *last = main->cells[size_t(rows - 1)][0];
+        const int lastBottom = last->mapTo(main.get(), QPoint(0, last->height())).y();
+        const int statusTop = main->statusBar()->geometry().top();
+        EXPECT_TRUE(last->isVisibleTo(main.get()));
+        EXPECT_LE(lastBottom, statusTop);
+        EXPECT_LE(statusTop - lastBottom,
+                  main->centralWidget()->layout()->contentsMargins().bottom());
+        if (rows < core::SiteGrid::Rows) {
+            EXPECT_FALSE(main->cells[size_t(rows)][0]->isVisibleTo(main.get()));
+        }
     }
 };
 } // namespace
@@ -168,17 +186,33 @@ TEST_F(MainWindow, HeightFollowsTheWatchList) {
         SCOPED_TRACE(c.places);
         EXPECT_EQ(Form1::Main_Height_Twips(c.places), c.twips);
     }
+    // Every row that has a place fits in the window, and each place more adds a row.
+    int oneRow = 0;
     for (int places : {1, 2, 10}) {
         SCOPED_TRACE(places);
         env.writeProgramFile("Orva.ini", orvaIni(places));
         ASSERT_TRUE(start());
         EXPECT_EQ(main->WatchListCount(), places);
-        EXPECT_EQ(main->height(),
-                  platform::toPixels(Form1::Main_Height_Twips(places)) + main->Menu_Extra_Height());
-        // Every row that has a place fits in the window.
-        EXPECT_LE(main->cells[places - 1][0]->mapTo(main.get(), QPoint(0, 0)).y() +
-                      main->cells[places - 1][0]->height(),
-                  main->height());
+        expectRowsFit(places);
+        if (places == 1) oneRow = main->height();
+        EXPECT_EQ(main->height() - oneRow, (places - 1) * platform::toPixels(360));
+        main.reset();
+    }
+}
+
+// The height at start-up, before the window manager's frame is known, is the height every
+// later fitting gives, as after a save of the options.
+TEST_F(MainWindow, StartUpHeightIsTheHeightAfterASave) {
+    for (int places : {1, 3, 10}) {
+        SCOPED_TRACE(places);
+        env.writeProgramFile("Orva.ini", orvaIni(places));
+        ASSERT_TRUE(start());
+        const int atStart = main->height();
+        QCoreApplication::processEvents();
+        main->options()->Command1_Click(4); // "Save && No Refresh"
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main->height(), atStart);
+        expectRowsFit(places);
         main.reset();
     }
 }
@@ -229,7 +263,7 @@ TEST_F(MainWindow, EmptyWatchListOpensTheOptionsInsteadOfAnUpdate) {
     ASSERT_TRUE(main->Form_Load());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(main->Timer1->Enabled());
-    EXPECT_EQ(main->height(), platform::toPixels(1605) + main->Menu_Extra_Height());
+    expectRowsFit(1);
 
     // With places the first update is scheduled a second later.
     main.reset();

@@ -128,8 +128,9 @@ TEST(OptionsSave, InternetBoxesAndTheirMinimums) {
         const char *storedTimeOut, *storedPause;
     };
     const std::vector<Case> cases = {
-        {"5", "0", "30", "3"},    {"10", "", "10", "3"},      {"9.9", "1", "30", "1"},
-        {"abc", "-2", "30", "3"}, {"45", "2.5", "45", "2.5"}, {" 12", "x7", " 12", "3"},
+        {"5", "0", "30", "3"},       {"10", "", "10", "3"},      {"9.9", "1", "30", "1"},
+        {"abc", "-2", "30", "3"},    {"45", "2.5", "45", "2.5"}, {" 12", "x7", " 12", "3"},
+        {"45", "1e-999", "45", "3"},
     };
     LoadedForm f;
     Program::instance().vars.InetTimeOut = 30;
