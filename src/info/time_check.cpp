@@ -194,6 +194,7 @@ void GreenwichTime_Click() {
     }
     const bool set = clock.setLocalTime(Corrected_Time(clock.now(), second.time));
     QCoreApplication::processEvents();
+    if (platform::ProgramEnd::Ending()) return;
     if (!set) {
         notSet();
         return;

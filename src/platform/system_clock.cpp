@@ -1,6 +1,8 @@
 // The computer clock.
 #include "platform/system_clock.h"
 
+#include "platform/program_end.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -23,7 +25,9 @@ class RealClock : public SystemClock {
         process.start(tool, {"set-time", when.toString("yyyy-MM-dd HH:mm:ss")});
         if (!process.waitForStarted(5000)) return false;
         const QDeadlineTimer deadline(120000);
-        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        // The program's end ends the wait too: the request is withdrawn.
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired() &&
+               !ProgramEnd::Ending()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             process.waitForFinished(50);
         }
