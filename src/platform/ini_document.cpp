@@ -81,6 +81,9 @@ bool nextLine(const QByteArray &text, qsizetype &pos, Line &line) {
 
 // A key or section name as written: "%XX" and "%UXXXX" escapes, "\" standing for "/".
 QString unescapedKey(const QByteArray &raw) {
+    if (std::all_of(raw.begin(), raw.end(),
+                    [](char c) { return c > 0 && c < 0x7F && c != '%' && c != '\\'; }))
+        return QString::fromLatin1(raw);
     const QString text = QString::fromUtf8(raw);
     QString out;
     out.reserve(text.size());
@@ -94,14 +97,17 @@ QString unescapedKey(const QByteArray &raw) {
         if (c == '%' && i + 1 < text.size()) {
             const bool wide = text[i + 1] == 'U';
             const qsizetype digits = wide ? 4 : 2, first = i + (wide ? 2 : 1);
-            if (first + digits <= text.size()) {
-                bool ok = false;
-                const ushort code = text.mid(first, digits).toUShort(&ok, 16);
-                if (ok) {
-                    out += QChar(code);
-                    i = first + digits;
-                    continue;
-                }
+            char16_t code = 0;
+            qsizetype d = 0;
+            for (; d < digits && first + d < text.size(); ++d) {
+                const int value = digitValue(text[first + d].unicode(), 16);
+                if (value < 0) break;
+                code = char16_t(code * 16 + value);
+            }
+            if (d == digits) {
+                out += QChar(code);
+                i = first + digits;
+                continue;
             }
         }
         out += c;
@@ -321,6 +327,8 @@ QString keyOf(const QString &name) {
 IniDocument IniDocument::parse(const QByteArray &input) {
     const QByteArray text = input.startsWith("\xEF\xBB\xBF") ? input.mid(3) : input;
     IniDocument doc;
+    QHash<QString, qsizetype> index; // where each name read so far is
+    index.reserve(text.count('\n') + 1);
     QString prefix;
     qsizetype pos = 0;
     Line line;
@@ -335,11 +343,13 @@ IniDocument IniDocument::parse(const QByteArray &input) {
         if (key.isEmpty()) continue;
         const QString name = prefix + unescapedKey(key);
         const QByteArray stored = text.mid(line.equals + 1, line.end - line.equals - 1);
-        const qsizetype at = doc.find(name);
-        if (at < 0)
-            doc.entries_.append(Entry{name, valueText(stored), stored});
-        else
-            doc.entries_[at] = Entry{name, valueText(stored), stored};
+        Entry entry{name, stored};
+        if (const auto at = index.constFind(name); at != index.cend()) {
+            doc.entries_[*at] = std::move(entry);
+        } else {
+            index.insert(name, doc.entries_.size());
+            doc.entries_.append(std::move(entry));
+        }
     }
     return doc;
 }
@@ -373,11 +383,11 @@ qsizetype IniDocument::find(const QString &name) const {
 std::optional<QString> IniDocument::value(const QString &name) const {
     const qsizetype at = find(name);
     if (at < 0) return std::nullopt;
-    return entries_[at].value;
+    return valueText(entries_[at].stored);
 }
 
 void IniDocument::setValue(const QString &name, const QString &value) {
-    const Entry entry{name, value, storedValue(value)};
+    const Entry entry{name, storedValue(value)};
     const qsizetype at = find(name);
     if (at < 0)
         entries_.append(entry);

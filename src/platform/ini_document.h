@@ -35,8 +35,7 @@ class IniDocument {
   private:
     struct Entry {
         QString name;
-        QString value;
-        QByteArray stored; // the value as it stands in the file
+        QByteArray stored; // the value as it stands in the file, read only when asked for
     };
     qsizetype find(const QString &name) const;
     QList<Entry> entries_;
