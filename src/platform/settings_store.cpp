@@ -154,7 +154,10 @@ SettingsStore::Batch::Batch(const QString &appName) : outermost_(batch().depth =
 }
 
 SettingsStore::Batch::~Batch() {
-    if (outermost_) commit();
+    if (outermost_) {
+        commit();
+        batch().doc = IniDocument();
+    }
     --batch().depth;
 }
 
