@@ -1,18 +1,23 @@
-// The settings store over QSettings INI files, with user-only permissions.
+// The settings store over INI files in the format of QSettings, with user-only permissions.
+// Every change replaces the file whole, so a write that fails (a full disk) leaves it as it
+// was; nothing is kept in memory between calls but the batch in progress.
 #include "platform/settings_store.h"
+
+#include "platform/ini_document.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 
-#include <memory>
+#include <algorithm>
+#include <optional>
 
 namespace platform {
 
 namespace {
 // Section and key names may hold blanks, parentheses and slashes; a slash would open a
-// sub-group in QSettings, so it is escaped. Everything else QSettings escapes itself.
+// sub-group in QSettings, so it is escaped. Everything else the INI format escapes itself.
 QString escapeName(const QString &name) {
     QString out = name;
     out.replace('%', "%25");
@@ -74,41 +79,98 @@ void protect(const QString &file) {
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QSettings *open(const QString &appName) {
-    QDir().mkpath(SettingsStore::folder());
-    QFile::setPermissions(SettingsStore::folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return new QSettings(SettingsStore::fileFor(appName), QSettings::IniFormat);
+QString nameOf(const QString &section, const QString &key) {
+    return escapeName(section) + "/" + escapeName(key);
 }
 
-// The open file of the batch in progress, if any.
+// The store file of an application as it is on disk; no file is an empty store. False (and
+// an empty document) when a file is there but cannot be read: writing over it would lose it.
+bool load(const QString &appName, IniDocument &doc, QString *error) {
+    doc = IniDocument();
+    QFile file(SettingsStore::fileFor(appName));
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    doc = IniDocument::parse(file.readAll());
+    return true;
+}
+
+IniDocument loaded(const QString &appName) {
+    IniDocument doc;
+    load(appName, doc, nullptr);
+    return doc;
+}
+
+// Replaces the store file with the document, whole or not at all (the old file then stays
+// as it was).
+bool store(const QString &appName, const IniDocument &doc, QString *error) {
+    // A folder that cannot be made shows as a file that cannot be written.
+    const QString folder = SettingsStore::folder();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString file = SettingsStore::fileFor(appName);
+    if (!writeWholeFile(file, doc.text(), error)) return false;
+    protect(file);
+    return true;
+}
+
+// A change of one key or section outside a batch: the file read, changed and written back.
+// `apply` returns whether there is anything to write.
+template <class Change> bool change(const QString &appName, QString *error, Change &&apply) {
+    IniDocument doc;
+    if (!load(appName, doc, error)) return false;
+    if (!apply(doc)) return true;
+    return store(appName, doc, error);
+}
+
+// The batch in progress, if any: its copy of the file with the changes made so far.
 struct OpenBatch {
     QString appName;
-    std::unique_ptr<QSettings> settings;
+    IniDocument doc;
+    bool readable = true;
+    QString readError;
+    bool changed = false;
     int depth = 0;
 };
 OpenBatch &batch() {
     static OpenBatch open;
     return open;
 }
-QSettings *batchFor(const QString &appName) {
-    return batch().depth > 0 && batch().appName == appName ? batch().settings.get() : nullptr;
+OpenBatch *batchFor(const QString &appName) {
+    return batch().depth > 0 && batch().appName == appName ? &batch() : nullptr;
 }
 } // namespace
 
-SettingsStore::Batch::Batch(const QString &appName) {
+SettingsStore::Batch::Batch(const QString &appName) : outermost_(batch().depth == 0) {
     OpenBatch &b = batch();
-    if (b.depth++ > 0) return;
+    ++b.depth;
+    if (!outermost_) return;
     b.appName = appName;
-    b.settings.reset(open(appName));
+    b.readable = load(appName, b.doc, &b.readError);
+    b.changed = false;
 }
 
 SettingsStore::Batch::~Batch() {
+    if (outermost_) {
+        commit();
+        batch().doc = IniDocument();
+    }
+    --batch().depth;
+}
+
+bool SettingsStore::Batch::commit(QString *error) {
     OpenBatch &b = batch();
-    if (--b.depth > 0) return;
-    b.settings->sync();
-    b.settings.reset();
-    protect(fileFor(b.appName));
+    if (!outermost_ || !b.changed) return true;
+    b.changed = false;
+    bool written = b.readable;
+    if (!written && error) *error = b.readError;
+    if (written) written = store(b.appName, b.doc, error);
+    // What could not be written is dropped: reads show the file as it is.
+    if (!written) b.readable = load(b.appName, b.doc, &b.readError);
+    return written;
 }
 
 QString SettingsStore::folder() {
@@ -121,64 +183,48 @@ QString SettingsStore::fileFor(const QString &appName) {
 
 QString SettingsStore::GetSetting(const QString &appName, const QString &section,
                                   const QString &key, const QString &defaultValue) {
-    const QString name = escapeName(section) + "/" + escapeName(key);
-    if (QSettings *open = batchFor(appName))
-        return open->contains(name) ? decodeValue(open->value(name).toString()) : defaultValue;
-    if (!QFile::exists(fileFor(appName))) return defaultValue;
-    QSettings s(fileFor(appName), QSettings::IniFormat);
-    if (!s.contains(name)) return defaultValue;
-    return decodeValue(s.value(name).toString());
+    const OpenBatch *open = batchFor(appName);
+    const std::optional<QString> stored =
+        (open ? open->doc : loaded(appName)).value(nameOf(section, key));
+    return stored ? decodeValue(*stored) : defaultValue;
 }
 
-void SettingsStore::SaveSetting(const QString &appName, const QString &section, const QString &key,
-                                const QString &value) {
-    if (QSettings *open = batchFor(appName)) {
-        open->setValue(escapeName(section) + "/" + escapeName(key), encodeValue(value));
-        return;
+bool SettingsStore::SaveSetting(const QString &appName, const QString &section, const QString &key,
+                                const QString &value, QString *error) {
+    if (OpenBatch *open = batchFor(appName)) {
+        open->doc.setValue(nameOf(section, key), encodeValue(value));
+        open->changed = true;
+        return true;
     }
-    std::unique_ptr<QSettings> s(open(appName));
-    s->setValue(escapeName(section) + "/" + escapeName(key), encodeValue(value));
-    s->sync();
-    protect(fileFor(appName));
+    return change(appName, error, [&](IniDocument &doc) {
+        doc.setValue(nameOf(section, key), encodeValue(value));
+        return true;
+    });
 }
 
-void SettingsStore::DeleteSetting(const QString &appName, const QString &section,
-                                  const QString &key) {
-    if (QSettings *open = batchFor(appName)) {
-        open->remove(escapeName(section) + "/" + escapeName(key));
-        return;
+bool SettingsStore::DeleteSetting(const QString &appName, const QString &section,
+                                  const QString &key, QString *error) {
+    if (OpenBatch *open = batchFor(appName)) {
+        open->changed |= open->doc.remove(nameOf(section, key));
+        return true;
     }
-    if (!QFile::exists(fileFor(appName))) return;
-    std::unique_ptr<QSettings> s(open(appName));
-    s->remove(escapeName(section) + "/" + escapeName(key));
-    s->sync();
-    protect(fileFor(appName));
+    return change(appName, error,
+                  [&](IniDocument &doc) { return doc.remove(nameOf(section, key)); });
 }
 
-void SettingsStore::DeleteSection(const QString &appName, const QString &section) {
-    if (QSettings *open = batchFor(appName)) {
-        open->remove(escapeName(section));
-        return;
+bool SettingsStore::DeleteSection(const QString &appName, const QString &section, QString *error) {
+    if (OpenBatch *open = batchFor(appName)) {
+        open->changed |= open->doc.removeGroup(escapeName(section));
+        return true;
     }
-    if (!QFile::exists(fileFor(appName))) return;
-    std::unique_ptr<QSettings> s(open(appName));
-    s->remove(escapeName(section));
-    s->sync();
-    protect(fileFor(appName));
+    return change(appName, error,
+                  [&](IniDocument &doc) { return doc.removeGroup(escapeName(section)); });
 }
 
 QStringList SettingsStore::Keys(const QString &appName, const QString &section) {
-    QStringList keys;
-    if (QSettings *open = batchFor(appName)) {
-        open->beginGroup(escapeName(section));
-        keys = open->childKeys();
-        open->endGroup();
-    } else {
-        if (!QFile::exists(fileFor(appName))) return {};
-        QSettings s(fileFor(appName), QSettings::IniFormat);
-        s.beginGroup(escapeName(section));
-        keys = s.childKeys();
-    }
+    const OpenBatch *open = batchFor(appName);
+    QStringList keys = (open ? open->doc : loaded(appName)).childKeys(escapeName(section));
+    std::sort(keys.begin(), keys.end());
     for (QString &k : keys) {
         k.replace("%2F", "/");
         k.replace("%5C", "\\");

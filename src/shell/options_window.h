@@ -261,7 +261,8 @@ class Form2 : public QDialog {
 
     // Saving (both save buttons; refresh for "Save && Refresh").
     void Save_Options(bool refresh);
-    void storeOptions(bool refresh);
+    // Steps 3-13; false when the settings file could not be written (the user has been told).
+    bool storeOptions(bool refresh);
     void saveInternetOptions();
     void applyUpdateInterval();
     // A sound box's preview.

@@ -202,10 +202,22 @@ void Form2::Command9_Click() {
             "Proxy Password");
         if (answer != platform::mb::OK) return;
     }
-    // 2-3. Stored, the password scrambled.
-    platform::SettingsStore::SaveSetting(platform::AppName, "Proxy", "Username", ProxyUser->text());
-    platform::SettingsStore::SaveSetting(platform::AppName, "Proxy", "Password",
-                                         alerts::Scrambled(ProxyPassword->text()));
+    // 2-3. Stored together, the password scrambled. A store that cannot be written keeps
+    // both old values, and they stay in force.
+    QString error;
+    bool stored = false;
+    {
+        platform::SettingsStore::Batch both(platform::AppName);
+        platform::SettingsStore::SaveSetting(platform::AppName, "Proxy", "Username",
+                                             ProxyUser->text());
+        platform::SettingsStore::SaveSetting(platform::AppName, "Proxy", "Password",
+                                             alerts::Scrambled(ProxyPassword->text()));
+        stored = both.commit(&error);
+    }
+    if (!stored) {
+        reportStoreNotSaved(error);
+        return;
+    }
     // 4. In force for the next download.
     vars.ProxyUserName = ProxyUser->text();
     vars.ProxyPass = ProxyPassword->text();

@@ -8,6 +8,7 @@
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
 #include "shell/control_values.h"
+#include "shell/orva_settings.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -88,16 +89,27 @@ void Form2::Command5_Click() {
                              platform::mb::Exclamation | platform::mb::OKOnly, "Nubicast E-Mail");
             return;
         }
-    // 2. Into the chosen slot; with no slot there is nothing to save and nothing to report.
+    // 2. Into the chosen slot, all three keys in one write: a store that cannot be written
+    // keeps the slot as it was. With no slot there is nothing to save and nothing to report.
     const int slot = chosenOption(Option2) + 1;
     if (slot < 1) return;
     auto store = [slot](const char *stem, const QString &value) {
         platform::SettingsStore::SaveSetting(platform::AppName, MailSection, slotKey(stem, slot),
                                              value);
     };
-    store("Site", Text3[0]->text());
-    store("Name", Text3[1]->text());
-    store("Pass", alerts::Scrambled(Text3[2]->text()));
+    QString error;
+    bool stored = false;
+    {
+        platform::SettingsStore::Batch wholeSlot(platform::AppName);
+        store("Site", Text3[0]->text());
+        store("Name", Text3[1]->text());
+        store("Pass", alerts::Scrambled(Text3[2]->text()));
+        stored = wholeSlot.commit(&error);
+    }
+    if (!stored) {
+        reportStoreNotSaved(error);
+        return;
+    }
     // 3.
     platform::MsgBox("The E-Mail Site Info has been saved!",
                      platform::mb::Exclamation | platform::mb::OKOnly, "E-Mail Settings");
@@ -110,12 +122,14 @@ void Form2::Command8_Click() {
                              platform::mb::DefaultButton2,
                          "E-Mail Delete") != platform::mb::OK)
         return;
-    // 2. The chosen slot's keys; keys never stored are passed over.
+    // 2. The chosen slot's keys, in one write; keys never stored are passed over.
     const int slot = chosenOption(Option2) + 1;
-    if (slot >= 1)
+    if (slot >= 1) {
+        platform::SettingsStore::Batch wholeSlot(platform::AppName);
         for (const char *stem : {"Site", "Name", "Pass"})
             platform::SettingsStore::DeleteSetting(platform::AppName, MailSection,
                                                    slotKey(stem, slot));
+    }
     // 3.
     for (QLineEdit *box : Text3)
         box->clear();

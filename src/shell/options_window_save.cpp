@@ -54,11 +54,17 @@ void Form2::Save_Options(bool refresh) {
     Command1[4]->setEnabled(true);
     hide();
     QCoreApplication::processEvents();
-    // 3-13 write the settings store once, at the end of this block.
+    // 3-13 write the settings store once, at the end of this block. A store that cannot be
+    // written keeps all of its old keys, and the user is told once, unless the settings file
+    // could not be written either and that has been said already.
+    QString error;
+    bool stored = false, settingsFileSaved = false;
     {
         platform::SettingsStore::Batch batch(platform::AppName);
-        storeOptions(refresh);
+        settingsFileSaved = storeOptions(refresh);
+        stored = batch.commit(&error);
     }
+    if (!stored && settingsFileSaved) reportStoreNotSaved(error);
     // 14-15. The main window's size for the watch list.
     core::Program::call(program.hooks.ApplyMainHeight);
     // 16. Update at once.
@@ -72,7 +78,7 @@ void Form2::Save_Options(bool refresh) {
     QCoreApplication::processEvents();
 }
 
-void Form2::storeOptions(bool refresh) {
+bool Form2::storeOptions(bool refresh) {
     core::Program &program = core::Program::instance();
     core::ProgramVars &vars = program.vars;
     // 3. The alert sounds by kind.
@@ -87,7 +93,7 @@ void Form2::storeOptions(bool refresh) {
             program.grid.setWarning(row, platform::ButtonFace);
     }
     // 6. The settings file and its copy (a failure is reported there).
-    Save_Settings(*this);
+    const bool settingsFileSaved = Save_Settings(*this);
     // 7. The window shown on minimising.
     const int popup = chosenOption(Option5);
     if (popup >= 0) {
@@ -102,6 +108,7 @@ void Form2::storeOptions(bool refresh) {
     QCoreApplication::processEvents();
     // 13. Update interval.
     applyUpdateInterval();
+    return settingsFileSaved;
 }
 
 // The "Internet" keys, with the two minimums; the request time-out in force stays as it is

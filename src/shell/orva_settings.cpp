@@ -318,8 +318,19 @@ void readOptions(Form2 &f, core::SettingsFileReader &in) {
 } // namespace
 
 bool Save_Reg_Setting(const QString &key, const QString &value) {
-    platform::SettingsStore::SaveSetting(platform::AppName, "Settings", key, value);
-    return true;
+    return platform::SettingsStore::SaveSetting(platform::AppName, "Settings", key, value);
+}
+
+namespace {
+void reportNotSaved(const QString &path, const QString &error) {
+    platform::MsgBox("The settings could not be saved to\r\n" + QDir::toNativeSeparators(path) +
+                         "\r\n" + error,
+                     platform::mb::OKOnly | platform::mb::Critical, "Nubicast");
+}
+} // namespace
+
+void reportStoreNotSaved(const QString &error) {
+    reportNotSaved(platform::SettingsStore::fileFor(platform::AppName), error);
 }
 
 bool Save_Settings(Form2 &form) {
@@ -329,9 +340,7 @@ bool Save_Settings(Form2 &form) {
     const QString path = platform::ProgramFolder::file(SettingsFileName);
     QString error;
     if (!core::writeSettingsFile(path, core::formatSettingsFile(values), &error)) {
-        platform::MsgBox("The settings could not be saved to\r\n" + QDir::toNativeSeparators(path) +
-                             "\r\n" + error,
-                         platform::mb::OKOnly | platform::mb::Critical, "Nubicast");
+        reportNotSaved(path, error);
         return false;
     }
     // 2. The store's copy, the samples shown, the grid's colours.

@@ -13,8 +13,12 @@ class Form2;
 // returned.
 bool Save_Settings(Form2 &form);
 
-// Stores one key of section "Settings"; returns true.
+// Stores one key of section "Settings"; false when the store could not be written.
 bool Save_Reg_Setting(const QString &key, const QString &value);
+
+// Tells the user that the settings store's file could not be written, and why, as a settings
+// file that cannot be written is reported: a critical message box titled "Nubicast".
+void reportStoreNotSaved(const QString &error);
 
 // Puts the dialog's lists and the menu model into their default state, fills the sound
 // lists from the sounds folder, reads the file back into the same controls and builds

@@ -1,11 +1,19 @@
-// The settings store: values round-trip exactly, the file is private, keys are removable.
+// The settings store: values round-trip exactly, the file is private, keys are removable,
+// and a change that cannot be written changes nothing.
 #include "alerts/scramble.h"
+#include "file_bytes.h"
+#include "full_disk.h"
 #include "platform/settings_store.h"
 #include "test_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 using platform::AppName;
 using platform::SettingsStore;
@@ -102,4 +110,104 @@ TEST(SettingsStore, BatchWritesOnceAtItsEnd) {
     EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Site1", "Blank"), "Blank");
     EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Pass1"), alerts::Scrambled("pw"));
     EXPECT_FALSE(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOther));
+}
+
+namespace {
+
+QByteArray storeBytes() {
+    return testing_support::readFile(SettingsStore::fileFor(AppName));
+}
+
+QString site() {
+    return SettingsStore::GetSetting(AppName, "EMail", "Site1", "<none>");
+}
+
+// A way to make writes into the store's folder fail, even for root: set up in a fresh test
+// folder before anything is stored (false to skip), then blocking and unblocking writes.
+struct Unwritable {
+    std::function<bool(std::string &why)> prepare;
+    std::function<void()> block, unblock, release;
+};
+
+// Every change of the store, made while the file cannot be written: each is refused with a
+// reason, the file stays byte for byte as it was, reads (in a batch too) show the old
+// values, and a later write that succeeds brings none of the refused change back.
+void changesThatCannotBeWritten(const Unwritable &way) {
+    using Op = std::function<bool(QString *)>;
+    const std::vector<std::pair<const char *, Op>> ops = {
+        {"save a key",
+         [](QString *error) {
+             return SettingsStore::SaveSetting(AppName, "EMail", "Site1", "pop.new", error);
+         }},
+        {"delete a key",
+         [](QString *error) {
+             return SettingsStore::DeleteSetting(AppName, "EMail", "Site1", error);
+         }},
+        {"delete a section",
+         [](QString *error) { return SettingsStore::DeleteSection(AppName, "EMail", error); }},
+        {"batch",
+         [](QString *error) {
+             SettingsStore::Batch batch(AppName);
+             SettingsStore::SaveSetting(AppName, "EMail", "Site1", "pop.new");
+             SettingsStore::DeleteSetting(AppName, "EMail", "Name1");
+             EXPECT_EQ(site(), "pop.new");
+             const bool written = batch.commit(error);
+             EXPECT_EQ(site(), "pop.old");
+             EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Name1"), "ann");
+             return written;
+         }},
+    };
+    for (const auto &[name, op] : ops) {
+        SCOPED_TRACE(name);
+        testing_support::TestEnv env;
+        std::string why;
+        if (!way.prepare(why)) GTEST_SKIP() << why;
+        const std::shared_ptr<void> release(nullptr, [&](void *) { way.release(); });
+        SettingsStore::SaveSetting(AppName, "EMail", "Site1", "pop.old");
+        SettingsStore::SaveSetting(AppName, "EMail", "Name1", "ann");
+        SettingsStore::SaveSetting(AppName, "Internet", "Pause Time", "3");
+        const QByteArray before = storeBytes();
+        ASSERT_FALSE(before.isEmpty());
+
+        way.block();
+        QString error;
+        const bool written = op(&error);
+        way.unblock();
+
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(storeBytes(), before);
+        EXPECT_EQ(QDir(SettingsStore::folder()).entryList({"Orvanta*"}, QDir::Files | QDir::Hidden),
+                  QStringList{"Orvanta.ini"});
+        EXPECT_EQ(site(), "pop.old");
+
+        EXPECT_TRUE(SettingsStore::SaveSetting(AppName, "Settings", "Later", "1"));
+        EXPECT_EQ(site(), "pop.old");
+        EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Name1"), "ann");
+        EXPECT_FALSE(storeBytes().contains("pop.new"));
+    }
+}
+
+} // namespace
+
+TEST(SettingsStore, ChangesThatCannotBeWrittenChangeNothing) {
+    std::optional<testing_support::FileSizeLimit> limit;
+    changesThatCannotBeWritten({[](std::string &) { return true; },
+                                [&] {
+                                    limit.emplace(16);
+                                    ASSERT_TRUE(limit->active());
+                                },
+                                [&] { limit.reset(); }, [] {}});
+}
+
+TEST(SettingsStore, ChangesOnAFullDiskChangeNothing) {
+    std::unique_ptr<testing_support::SmallTmpfs> disk;
+    changesThatCannotBeWritten(
+        {[&](std::string &why) {
+             disk = std::make_unique<testing_support::SmallTmpfs>(SettingsStore::folder());
+             why = disk->reason();
+             return disk->mounted();
+         },
+         [&] { disk->fill(); }, [] { QFile::remove(SettingsStore::folder() + "/filler.bin"); },
+         [&] { disk.reset(); }});
 }
