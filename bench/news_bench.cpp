@@ -18,12 +18,7 @@ namespace {
 
 void BM_OneLineNewsToTheViewer(benchmark::State &state) {
     testing_support::FixtureServer server;
-    if (server.start() == 0) {
-        state.SkipWithError("the fixture server did not start");
-        return;
-    }
-    core::Program &p = core::Program::instance();
-    p.proxy = core::ProxyOptions{2, "127.0.0.1", QString::number(server.port())};
+    if (!serveThroughProxy(server, state)) return;
     const qsizetype size = state.range(0);
     server.add(info::NewsFileURL(), "00051 " + QByteArray(size, 'w'), "text/plain");
     qsizetype shown = 0;

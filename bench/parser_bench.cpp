@@ -1,8 +1,8 @@
 // Benchmarks of the report parser: one report line per source layout, and ten watched
 // places cut from a roundup page of about 30 KB and parsed as the refresh pass does.
 #include "core/site_grid.h"
-#include "observations/report_parser.h"
 #include "core/text_clean.h"
+#include "observations/report_parser.h"
 #include "platform/legacy_text.h"
 
 #include <QFile>

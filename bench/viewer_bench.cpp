@@ -51,12 +51,8 @@ void settle() {
 
 void BM_TenViewersMemory(benchmark::State &state) {
     testing_support::FixtureServer server;
-    if (server.start() == 0) {
-        state.SkipWithError("the fixture server did not start");
-        return;
-    }
+    if (!serveThroughProxy(server, state)) return;
     core::Program &p = core::Program::instance();
-    p.proxy = core::ProxyOptions{2, "127.0.0.1", QString::number(server.port())};
     for (int i = 0; i < 10; ++i)
         server.add(QString("http://maps.invalid/bench/p%1.jpg").arg(i), picture(i), "image/jpeg");
     auto openTen = [] {

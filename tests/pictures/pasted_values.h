@@ -4,7 +4,12 @@
 
 #include "pictures/list_files.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QString>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace picture_tests {
@@ -59,6 +64,17 @@ inline std::vector<PastedValue> pastedValues() {
          QString(pictures::NotLatin1Text)
              .arg(QString::fromUtf8("http://radar.test/\xE2\x98\x82.gif"))},
     };
+}
+
+// Pastes an address holding commas over the box's text: the box keeps it whole, and a comma
+// or double quote typed after it changes nothing.
+inline void pasteAddressWithCommas(QLineEdit *box, const QString &address) {
+    QApplication::clipboard()->setText(address);
+    box->selectAll();
+    box->paste();
+    EXPECT_EQ(box->text(), address);
+    QTest::keyClicks(box, ",\"");
+    EXPECT_EQ(box->text(), address);
 }
 
 } // namespace picture_tests

@@ -303,12 +303,7 @@ TEST_F(RadarEditor, APastedCommaIsRefusedAndNothingStoredChanges) {
     env.writeProgramFile("LocalRadar.ovd", TwoRadars);
     Form9 &w = open();
     const QString address = "http://maps.example.org/@40.7,-74.0,12z";
-    QApplication::clipboard()->setText(address);
-    w.Text1[1]->selectAll();
-    w.Text1[1]->paste();
-    EXPECT_EQ(w.Text1[1]->text(), address);
-    QTest::keyClicks(w.Text1[1], ",\"");
-    EXPECT_EQ(w.Text1[1]->text(), address);
+    picture_tests::pasteAddressWithCommas(w.Text1[1], address);
     w.Command1[4]->click(); // "Save Editing"
     EXPECT_EQ(rows(w.List2[0]), QStringList({address, "http://radar.test/loop.gif"}));
     w.Command1[3]->click(); // "Exit"

@@ -173,12 +173,7 @@ TEST_F(WebSites, APastedCommaIsRefusedAndNothingStoredChanges) {
     start(ThreeSites);
     Form10 &w = editor();
     const QString address = "http://maps.example.org/@40.7,-74.0,12z";
-    QApplication::clipboard()->setText(address);
-    w.Text1[1]->selectAll();
-    w.Text1[1]->paste();
-    EXPECT_EQ(w.Text1[1]->text(), address);
-    QTest::keyClicks(w.Text1[1], ",\"");
-    EXPECT_EQ(w.Text1[1]->text(), address);
+    picture_tests::pasteAddressWithCommas(w.Text1[1], address);
     w.Command1[1]->click(); // "Save Editing"
     EXPECT_EQ(w.List1[1]->item(0)->text(), address);
     w.Command1[4]->click(); // "Exit"
