@@ -10,6 +10,7 @@
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/window_geometry.h"
+#include "views/rich_text_box.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -152,7 +153,8 @@ void WForcast::setText(const QString &text) {
     // CR LF is one line break; a CR on its own shows nothing.
     QString shown = text;
     shown.remove('\r');
-    Text1->setPlainText(shown);
+    // The box takes no more than a text box's limit of a long page; Text() keeps it whole.
+    Text1->setPlainText(views::RichTextBox::fitted(shown));
     Text1->moveCursor(QTextCursor::End);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/inet_control.h"
 #include "platform/legacy_text.h"
 #include "platform/window_geometry.h"
+#include "views/rich_text_box.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -133,7 +134,8 @@ void Horoscope::readPage(const QString &page) {
     const QDate today = Today();
     const QString text = Horoscope_Text(page, today);
     if (text != QLatin1String(ProblemText)) setWindowTitle(Horoscope_Caption(today));
-    Text1->setPlainText(text);
+    // The box takes no more than a text box's limit of a long page.
+    Text1->setPlainText(views::RichTextBox::fitted(text));
 }
 
 void Horoscope::Form_Load() {

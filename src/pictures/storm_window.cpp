@@ -8,6 +8,7 @@
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
 #include "platform/window_geometry.h"
+#include "views/rich_text_box.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -300,8 +301,10 @@ void Form8::Option1_Click(int Index) {
 
 void Form8::setText1(const QString &text) {
     text1_ = text;
-    // The box shows a CR LF pair as one line break.
-    Text1->setPlainText(vb::Replace(text, QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The box shows a CR LF pair as one line break, and no more than a text box's limit of
+    // a long page; Text1Text() keeps it whole.
+    Text1->setPlainText(views::RichTextBox::fitted(
+        vb::Replace(text, QStringLiteral("\r\n"), QStringLiteral("\n"))));
 }
 
 QString Form8::Text1Text() const {

@@ -39,16 +39,20 @@ QString RichTextBox::Text() const {
     return text;
 }
 
-void RichTextBox::setText(const QString &text) {
-    QString shown = toDisplay(text);
+QString RichTextBox::fitted(QString shown, int lineEndWidth) {
     qsizetype stored = 0, keep = 0;
     for (; keep < shown.size(); ++keep) {
-        const int width = isLineEnd(shown[keep]) ? 2 : 1;
+        const int width = isLineEnd(shown[keep]) ? lineEndWidth : 1;
         if (stored + width > MaxLength) break;
         stored += width;
     }
     shown.truncate(keep);
-    setPlainText(shown);
+    return shown;
+}
+
+void RichTextBox::setText(const QString &text) {
+    // As stored, a line end counts as CR LF.
+    setPlainText(fitted(toDisplay(text), 2));
     moveCursor(QTextCursor::Start);
 }
 

@@ -1,5 +1,6 @@
 // The text viewer's text box: plain text with CR LF line ends as the callers give it,
-// scrollable, holding at most 32,767 characters; appending beyond that fails.
+// scrollable, holding at most 32,767 characters; appending beyond that fails. Other windows'
+// text boxes take their texts through the same limit.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -14,6 +15,12 @@ class RichTextBox : public QPlainTextEdit {
     static constexpr int FullError = 7;
 
     explicit RichTextBox(QWidget *parent = nullptr);
+
+    // The beginning of a text that fits in MaxLength characters, a line feed counting as
+    // lineEndWidth of them and any other character (a CR too) as one. Every text box that
+    // shows a downloaded text takes it through this, so that no page holds up the program
+    // while one long line is laid out.
+    static QString fitted(QString shown, int lineEndWidth = 1);
 
     // The whole text, line ends as CR LF. Setting keeps at most MaxLength characters.
     QString Text() const;

@@ -8,6 +8,7 @@
 #include "platform/message_service.h"
 #include "platform/window_geometry.h"
 #include "test_env.h"
+#include "views/rich_text_box.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +30,7 @@ platform::ScriptedMessageService &messages() {
 struct Shown {
     int times = 0;
     QString text;
+    QString box; // the text box's own text
     int lines = 0;
     int boxHeight = 0;
     int windowHeight = 0;
@@ -50,6 +52,7 @@ struct ForecastWindow : ::testing::Test {
         WForcast::ShowModal = [this](WForcast &w) {
             ++shown.times;
             shown.text = w.Text();
+            shown.box = w.Text1->toPlainText();
             shown.lines = w.LineCount();
             shown.boxHeight = w.Text1->height();
             shown.windowHeight = w.height();
@@ -262,6 +265,48 @@ TEST_F(ForecastWindow, RiseSetTableForTheZipCode) {
     EXPECT_EQ(p.status.panel(1), "Connection Busy");
     EXPECT_TRUE(p.Inet1.StillExecuting());
     EXPECT_EQ(shown.times, 1);
+}
+
+// Pages longer than a text box takes: the box holds the beginning of the text up to its
+// limit, the window's text stays whole, and the window still fits the screen.
+TEST_F(ForecastWindow, PagesBeyondTheBoxsLimitAreCutToIt) {
+    const QByteArray longLine(1 << 20, 'w');
+    QByteArray shortLines;
+    for (int i = 0; i < 20000; ++i)
+        shortLines += "LINE " + QByteArray::number(i) + "\r\n";
+    const QString zone = core::hosts().RoundupBase() + "ok/zone.html";
+    const QString table = info::Rise_Set_Address("75067");
+    const QString heading = blanks(54) + "FORECAST FOR TULSA\r\n\r\n";
+    struct Case {
+        const char *what;
+        QString url;
+        QByteArray page;
+        QString text; // the window's whole text
+    } cases[] = {
+        {"zone forecast, one line", zone, "OKZ001-TULSA-" + longLine + "$$",
+         heading + "Z001-TULSA-" + QString::fromLatin1(longLine)},
+        {"zone forecast, many lines", zone, "OKZ001-TULSA-\r\n." + shortLines + "$$",
+         heading + "." + QString::fromLatin1(shortLines).replace("\r\n", "\r\r\n").chopped(2)},
+        {"rise and set table, one line", table, "<tr><td><pre>\r\n" + longLine + "</pre></td>",
+         QString::fromLatin1(longLine)},
+    };
+    place(1, "TULSA", core::hosts().RoundupBase() + "ok/hourly.html");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        shown = Shown();
+        server.add(c.url, c.page);
+        if (c.url == table)
+            info::mnuSmPrS_Click("75067", nullptr);
+        else
+            info::Show_Zone_Forecast(1, nullptr);
+        ASSERT_EQ(shown.times, 1);
+        EXPECT_EQ(shown.text, c.text);
+        EXPECT_LE(shown.box.size(), views::RichTextBox::MaxLength);
+        EXPECT_GT(shown.box.size(), views::RichTextBox::MaxLength - 16);
+        EXPECT_TRUE(QString(c.text).remove('\r').startsWith(shown.box));
+        EXPECT_LE(shown.windowHeight,
+                  QGuiApplication::primaryScreen()->availableGeometry().height());
+    }
 }
 
 // Each body's picture sits beside its own row of the table, as drawn: the rows' white text

@@ -7,6 +7,7 @@
 #include "info/horoscope_window.h"
 #include "info/text_pages.h"
 #include "test_env.h"
+#include "views/rich_text_box.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -106,6 +107,32 @@ TEST_F(HoroscopeWindow, DatesAndProblemPages) {
     EXPECT_EQ(Horoscope::loaded()->windowTitle(), "Error");
     EXPECT_EQ(Horoscope::loaded()->Text1->toPlainText(),
               "Problem encountered while recovering data.  Try again later.");
+}
+
+// A page longer than a text box takes: one long line and many short ones are cut to the
+// box's limit, keeping the text's beginning under the dated caption.
+TEST_F(HoroscopeWindow, PagesBeyondTheBoxsLimitAreCutToIt) {
+    QByteArray shortLines;
+    for (int i = 0; i < 20000; ++i)
+        shortLines += "Line " + QByteArray::number(i) + "\r\n";
+    struct Case {
+        const char *what;
+        QByteArray text;
+    } cases[] = {{"one line", QByteArray(1 << 20, 'w')}, {"many lines", shortLines}};
+    const QString leo = info::Horoscope_Address("le");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        server.add(leo, "<p>June 19 1999, <b>Daily</b>\r\n\r\n" + c.text + "</p>Copyright");
+        reopen(4);
+        Horoscope *w = Horoscope::loaded();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), "Saturday, June 19 1999");
+        const QString box = w->Text1->toPlainText();
+        // A CR LF counts as two characters of the limit and shows as one line end.
+        EXPECT_LE(box.size(), views::RichTextBox::MaxLength);
+        EXPECT_GT(box.size(), views::RichTextBox::MaxLength * 9 / 10);
+        EXPECT_TRUE(QString::fromLatin1(c.text).replace("\r\n", "\n").startsWith(box));
+    }
 }
 
 TEST_F(HoroscopeWindow, BusyTransferIsRefusedWithoutCancellingIt) {

@@ -8,6 +8,7 @@
 #include "platform/legacy_text.h"
 #include "platform/program_folder.h"
 #include "platform/window_geometry.h"
+#include "views/rich_text_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,6 +236,36 @@ TEST_F(StormWindow, AStormsTrackDataAndItsMissingDataText) {
     w.List3->setCurrentRow(2);
     w.List3_DblClick();
     EXPECT_EQ(server.count(season("1998H") + "2/track.dat"), 1);
+}
+
+// Track data longer than the data box takes: the box holds the data's beginning up to its
+// limit, and the window keeps the whole text.
+TEST_F(StormWindow, TrackDataBeyondTheBoxsLimitIsCutToIt) {
+    QByteArray shortLines;
+    for (int i = 0; i < 20000; ++i)
+        shortLines += QByteArray::number(i) + "  11.3  -25.4  07/27/12Z\n";
+    struct Case {
+        const char *what;
+        QByteArray data;
+    } cases[] = {{"one line", QByteArray(1 << 20, 'w')}, {"many lines", shortLines}};
+    serveSeason();
+    const QString alex = season("1998H") + "ALEX/";
+    serve(alex + "track.gif", chart({400, 300}));
+    Form8 &w = open();
+    choose1998(w);
+    w.Option1[1]->setChecked(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        serve(alex + "track.dat", c.data, "text/plain");
+        w.List3->setCurrentRow(0);
+        w.List3_DblClick();
+        EXPECT_TRUE(w.Text1->isVisible());
+        EXPECT_EQ(w.Text1Text(), pictures::Track_Text(QString::fromLatin1(c.data)));
+        const QString box = w.Text1->toPlainText();
+        EXPECT_LE(box.size(), views::RichTextBox::MaxLength);
+        EXPECT_GT(box.size(), views::RichTextBox::MaxLength - 16);
+        EXPECT_TRUE(QString::fromLatin1(c.data).startsWith(box));
+    }
 }
 
 TEST_F(StormWindow, StormNamesAndListPages) {
