@@ -72,8 +72,6 @@ void checkSlot(int n, const MailCheckOptions &o, QStringList &seen, QSet<QString
     status("Nubicast Contacting " + siteText(n));
     const int error = pop.Connect(host, user, Scramble_Password(password));
     int count = 0;
-    // The program ended during the wait: nothing more is said.
-    if (ending()) return;
     // 3.
     if (error != 0) {
         // The slot stays unread: the last word is that it was not available.
@@ -118,7 +116,6 @@ void checkSlot(int n, const MailCheckOptions &o, QStringList &seen, QSet<QString
     }
     // 4.
     pop.Quit();
-    if (ending()) return;
     if (brokenOff) {
         status(siteText(n) + " not available.");
         site.Failed = true;
@@ -138,6 +135,7 @@ void Check_All_Mail(const MailCheckOptions &options, QStringList &seen,
     const QString web[3] = {TheHotMailCheck(options.WebMail[0]),
                             TheZDNetMailCheck(options.WebMail[1]),
                             TheYahooMailCheck(options.WebMail[2])};
+    // A check the program's end cut short announces nothing.
     if (ending()) return;
     bool newMail = !web[0].isEmpty() || !web[1].isEmpty() || !web[2].isEmpty();
     for (const MailSite &site : MailSiteStatus)
@@ -172,7 +170,6 @@ QString Mail_Summary() {
 void Check_Mail_Now(const MailCheckOptions &options, QStringList &seen,
                     const MailCheckWindows &windows) {
     Check_All_Mail(options, seen, windows);
-    if (ending()) return;
     platform::MsgBox(Mail_Summary(), platform::mb::Information, "Nubicast E-Mail Check");
 }
 

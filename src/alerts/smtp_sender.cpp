@@ -6,7 +6,6 @@
 #include "core/program.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
-#include "platform/program_end.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -138,11 +137,6 @@ bool SmtpSender::Wait_Smtp_Reply(const QString &code, const QString &step) {
     }
     const QString text = failureText(code, step);
     Winsock1->abort();
-    // A dialogue cut short by the program's end ends without a word.
-    if (platform::ProgramEnd::Ending()) {
-        clearReplies();
-        return false;
-    }
     platform::MsgBox(text, platform::mb::Critical, smtp_text::BoxTitle);
     clearReplies();
     return false;

@@ -398,8 +398,6 @@ void CheckWebMail_Click(int Index, const WebMailAccount &account) {
         }
         if (known) result = resultText(Index);
     }
-    // The program ended during the wait: nothing more is said.
-    if (platform::ProgramEnd::Ending()) return;
     if (!known) {
         platform::MsgBox("Nubicast could not determine if there" + CrLf + "are any New " +
                              service.name + " Messages!",

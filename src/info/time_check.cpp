@@ -169,7 +169,7 @@ void GreenwichTime_Click() {
     platform::InetControl &inet = core::Program::instance().Inet1;
     // A request stopped because the program ends ends the command without a word.
     const TimeFields first = Cut_Time_Line(Fetch_Time_Line());
-    if (inet.Cancelled() || platform::ProgramEnd::Ending()) return;
+    if (inet.Cancelled()) return;
     if (first.health != "0" || !Time_Fields_Readable(first)) {
         platform::MsgBox(errorText(first), platform::mb::Information, "Nubicast Time");
         return;
@@ -181,7 +181,7 @@ void GreenwichTime_Click() {
     if (answer != platform::mb::Yes) return;
 
     const QString line = Fetch_Time_Line();
-    if (inet.Cancelled() || platform::ProgramEnd::Ending()) return;
+    if (inet.Cancelled()) return;
     if (vb::Mid(line, 31, 1) != "0") {
         notSet();
         return;
@@ -194,7 +194,6 @@ void GreenwichTime_Click() {
     }
     const bool set = clock.setLocalTime(Corrected_Time(clock.now(), second.time));
     QCoreApplication::processEvents();
-    if (platform::ProgramEnd::Ending()) return;
     if (!set) {
         notSet();
         return;

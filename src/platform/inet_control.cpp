@@ -100,8 +100,7 @@ void InetControl::applyProxy() {
     }
 }
 
-QNetworkReply *InetControl::start(const QString &url, const QByteArray &operation,
-                                  const QByteArray &data, const QString &headers) {
+void InetControl::clearOutcome() {
     body_.clear();
     chunkPos_ = 0;
     refused_ = false;
@@ -112,7 +111,11 @@ QNetworkReply *InetControl::start(const QString &url, const QByteArray &operatio
     tooLarge_ = false;
     sawData_ = false;
     charset_.clear();
+}
 
+QNetworkReply *InetControl::start(const QString &url, const QByteArray &operation,
+                                  const QByteArray &data, const QString &headers) {
+    clearOutcome();
     applyProxy();
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -282,10 +285,7 @@ QByteArray InetControl::GetChunk(int size) {
 
 bool InetControl::refuseAtEnd() {
     if (!ProgramEnd::Ending()) return false;
-    body_.clear();
-    chunkPos_ = 0;
-    refused_ = false;
-    responseCode_ = 0;
+    clearOutcome();
     error_ = errCancelled;
     errorText_ = "The request was cancelled";
     return true;

@@ -95,6 +95,8 @@ class InetControl : public QObject {
     void applyProxy();
     void finish(QNetworkReply *reply);
     QByteArray waitFor(const QString &url);
+    // Forgets the outcome of the last request.
+    void clearOutcome();
     // Once the program is ending no request starts: the call fails as cancelled.
     bool refuseAtEnd();
 
