@@ -42,9 +42,34 @@ struct Line {
     qsizetype start = 0, end = 0, equals = -1;
 };
 
+// Where the line whose text begins at `from` ends: at a line break or at an unquoted ";" (the
+// rest is a comment); a quoted part or a backslash carries it over a line break. The first
+// unquoted "=" goes to `equals`, or -1.
+qsizetype lineEnd(const QByteArray &text, qsizetype from, qsizetype &equals) {
+    const qsizetype size = text.size();
+    qsizetype i = from;
+    equals = -1;
+    bool quoted = false;
+    while (i < size) {
+        const char c = text[i];
+        if (!quoted && (c == '\n' || c == '\r' || c == ';')) break;
+        ++i;
+        if (c == '=') {
+            if (!quoted && equals < 0) equals = i - 1;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\\' && i < size) {
+            const char next = text[i++];
+            if (i < size &&
+                ((next == '\n' && text[i] == '\r') || (next == '\r' && text[i] == '\n')))
+                ++i;
+        }
+    }
+    return i;
+}
+
 // The next line from pos on, passing over white space, blank lines and comment lines (";"
-// first). A line ends at a line break or at an unquoted ";" (the rest is a comment); a quoted
-// part or a backslash carries it over a line break. False at the end of the text.
+// first). False at the end of the text.
 bool nextLine(const QByteArray &text, qsizetype &pos, Line &line) {
     const qsizetype size = text.size();
     qsizetype i = pos;
@@ -55,25 +80,9 @@ bool nextLine(const QByteArray &text, qsizetype &pos, Line &line) {
         while (i < size && text[i] != '\n' && text[i] != '\r')
             ++i;
     }
-    line = Line{i, i, -1};
-    bool quoted = false;
-    while (i < size) {
-        const char c = text[i];
-        if (!quoted && (c == '\n' || c == '\r' || c == ';')) break;
-        ++i;
-        if (c == '=') {
-            if (!quoted && line.equals < 0) line.equals = i - 1;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == '\\' && i < size) {
-            const char next = text[i++];
-            if (i < size &&
-                ((next == '\n' && text[i] == '\r') || (next == '\r' && text[i] == '\n')))
-                ++i;
-        }
-    }
-    line.end = i;
-    pos = i;
+    line.start = i;
+    line.end = lineEnd(text, i, line.equals);
+    pos = line.end;
     return line.end > line.start;
 }
 
@@ -118,9 +127,10 @@ QString unescapedKey(const QByteArray &raw) {
 
 QByteArray escapedKey(const QString &key) {
     QByteArray out;
-    for (const QChar qc : key) {
-        const char16_t c = qc.unicode();
-        if (c == '/')
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        // A backslash last in the key would take the "=" after it: a last "/" is "%2F".
+        if (c == '/' && i + 1 < key.size())
             out += '\\';
         else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                  c == '_' || c == '-' || c == '.')
@@ -270,11 +280,10 @@ QString valueText(const QByteArray &stored) {
     return value.list ? QString() : typedText(value.text);
 }
 
-// A text as it is written: a leading "@" doubled, control characters and backslashes and
-// quotes escaped, other characters in UTF-8, and quotes around it when it holds ";", ","
-// or "=" or begins or ends with a blank.
-QByteArray storedValue(const QString &value) {
-    const QString s = value.startsWith('@') ? '@' + value : value;
+// A text as it is written, read back as that same text before any "@" type is looked at:
+// control characters and backslashes and quotes escaped, other characters in UTF-8, and
+// quotes around it when it holds ";", "," or "=" or begins or ends with a blank.
+QByteArray escapedText(const QString &s) {
     QByteArray out;
     bool needsQuotes = false, escapeHexDigit = false;
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -313,6 +322,32 @@ QByteArray storedValue(const QString &value) {
     return out;
 }
 
+// A text as setValue writes it: a leading "@" doubled, so it is never read as a type.
+QByteArray storedValue(const QString &value) {
+    return escapedText(value.startsWith('@') ? '@' + value : value);
+}
+
+// Whether a value as it stands in the file ends there whatever is written after it. An open
+// quote, or a backslash that takes the line break after it (one last in the file, or one
+// before a lone carriage return, which the writer's line feed would join), carries the value
+// on over the next line and takes in every key written after it.
+bool endsOnItsOwn(const QByteArray &stored) {
+    qsizetype equals;
+    return lineEnd(stored + '\n', 0, equals) == stored.size();
+}
+
+// A value read from the file as it is written back: as it stood where it ends on its own,
+// otherwise written afresh from what was read of it, a list item by item.
+QByteArray writtenValue(const QByteArray &stored) {
+    if (endsOnItsOwn(stored)) return stored;
+    const Unescaped value = unescapedValue(stored);
+    if (!value.list) return escapedText(value.text);
+    QByteArray out = escapedText(value.items.first());
+    for (qsizetype i = 1; i < value.items.size(); ++i)
+        out += ", " + escapedText(value.items[i]);
+    return out;
+}
+
 QString groupOf(const QString &name) {
     const qsizetype slash = name.indexOf('/');
     return slash < 0 ? QString() : name.left(slash);
@@ -320,6 +355,13 @@ QString groupOf(const QString &name) {
 
 QString keyOf(const QString &name) {
     return name.mid(name.indexOf('/') + 1);
+}
+
+// The section a name is written in: its group, or [General] for a name that is all group
+// ("A/"), which would have no key in its group's section.
+QString sectionOf(const QString &name) {
+    const QString group = groupOf(name);
+    return group.size() + 1 == name.size() ? QString() : group;
 }
 
 } // namespace
@@ -358,7 +400,7 @@ QByteArray IniDocument::text() const {
     QStringList groups;
     QHash<QString, QList<qsizetype>> members;
     for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const QString group = groupOf(entries_[i].name);
+        const QString group = sectionOf(entries_[i].name);
         if (!members.contains(group)) groups << group;
         members[group] << i;
     }
@@ -368,7 +410,8 @@ QByteArray IniDocument::text() const {
         out += sectionLine(group) + '\n';
         for (qsizetype i : members[group]) {
             const Entry &e = entries_[i];
-            out += escapedKey(group.isEmpty() ? e.name : keyOf(e.name)) + '=' + e.stored + '\n';
+            out += escapedKey(group.isEmpty() ? e.name : keyOf(e.name)) + '=' +
+                   writtenValue(e.stored) + '\n';
         }
     }
     return out;

@@ -18,7 +18,9 @@ class IniDocument {
     static IniDocument parse(const QByteArray &text);
     // The whole text: keys grouped by section in the order they were read or added, one
     // "key=value" line each, sections parted by a blank line. Keys that were read and not
-    // changed keep their value as it was written in the file.
+    // changed keep their value as it was written in the file, where it ends on its own line;
+    // a value left open there (an open quote, a backslash that takes the line break after
+    // it) is written afresh from what was read of it, so it never takes in the keys after it.
     QByteArray text() const;
 
     // Names are "group/key"; a name without a slash belongs to no group.

@@ -2,35 +2,18 @@
 // what is written here reads back through QSettings as it was set, and keys left alone keep
 // their written form.
 #include "platform/ini_document.h"
+#include "qsettings_view.h"
 
-#include <QFile>
-#include <QMap>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using platform::IniDocument;
+using testing_support::qsettingsView;
 
 namespace {
 
-using Values = QMap<QString, QString>;
-
-// Every key with its value as text, as QSettings reads the file.
-Values qsettingsView(const QByteArray &text) {
-    static int files = 0;
-    static QTemporaryDir dir;
-    // A new name each time: QSettings keeps what it read of a name for the whole run.
-    const QString path = dir.path() + QString("/%1.ini").arg(++files);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
-    QSettings settings(path, QSettings::IniFormat);
-    Values values;
-    for (const QString &key : settings.allKeys())
-        values[key] = settings.value(key).toString();
-    return values;
-}
+using Values = testing_support::IniValues;
 
 Values ownView(const IniDocument &doc) {
     Values values;
@@ -63,6 +46,15 @@ TEST(IniDocument, ReadsFilesAsQSettingsDoes) {
         "\xEF\xBB\xBF[A]\r\nk=1\r\n\r\n[B]\rk=2\r",
         // a quoted value over two lines, key escapes
         "[A]\nk=\"multi\nline\"\nn=2\n%55x=1\n%U00E9=2\n%zz=3\n%=4\nk2=v=w\n\"q=k\"=3\n",
+        // a last value left open: a quote, a backslash last in the file, a backslash before
+        // a lone carriage return (old Mac line ends), a list with an open quote
+        "[A]\nk=1\n[Proxy]\nHost=\"proxy.example, x",
+        "[Place]\nName1=\"Portland, O\n",
+        "[Proxy]\nHost=proxy.example\\",
+        "[Proxy]\rHost=proxy\\\r\rPort=8080\r",
+        "[A]\nlist=a, \"b;c\n",
+        "[A]\nba=\"@ByteArray(x)",
+        "[A]\nsp=  pad  \\",
         // nothing at all
         "",
         "\n\n; only a comment\n",
@@ -139,4 +131,88 @@ TEST(IniDocument, KeysLeftAloneKeepTheirWrittenForm) {
     EXPECT_EQ(doc.childKeys("A"), (QStringList{"list", "k", "rect", "new"}));
     EXPECT_EQ(doc.value("A/list"), QString());
     EXPECT_EQ(doc.value("C/z"), std::nullopt);
+}
+
+namespace {
+
+// Texts made of what INI files are made of, hand-edited ones included: section lines, keys,
+// "=", quotes, backslashes, every kind of line end, comments, list commas, typed values,
+// escapes, and bytes that are no UTF-8.
+QByteArray generatedText(std::mt19937 &random) {
+    static const char *const pieces[] = {
+        "[A]",         "[B]",      "[General]", "[%General]", "[A\\B]", "\n",    "\n",
+        "\n",          "\r",       "\r\n",      "k",          "j",      "Site1", "x",
+        "=",           "=",        "\"",        "\"",         "\\",     "\\",    " ",
+        "\t",          ",",        ";",         "a",          "@",      "@@",    "@Rect(1 2 3 4)",
+        "@ByteArray(", ")",        "%2F",       "%",          "%U00E9", "\\x4",  "\\0",
+        "\xE9",        "\xC3\xA9", "1",         "#"};
+    QByteArray text;
+    const int count = int(random() % 40);
+    for (int i = 0; i < count; ++i)
+        text += pieces[random() % std::size(pieces)];
+    return text;
+}
+
+// The keys QSettings gives a value of: it cannot look up a name with an empty part.
+Values lookedUp(Values values) {
+    values.removeIf([](const auto &entry) {
+        const QString &name = entry.key();
+        return name.isEmpty() || name.startsWith('/') || name.endsWith('/') || name.contains("//");
+    });
+    return values;
+}
+
+} // namespace
+
+// Whatever the text read, a change of one key (set anew, added to a group that was read or to
+// a new group, or removed) leaves every other key as it was read, here and through QSettings,
+// and the changed key reads as it was set.
+TEST(IniDocument, AChangeOfOneKeyLeavesEveryOtherKeyAsItWasRead) {
+    std::mt19937 random(20261213);
+    int heldAgainstQSettings = 0;
+    const int texts = 4000;
+    for (int n = 0; n < texts; ++n) {
+        const QByteArray text = generatedText(random);
+        SCOPED_TRACE(text.toStdString());
+        IniDocument doc = IniDocument::parse(text);
+        Values expected = ownView(doc);
+        const QStringList names = doc.allKeys();
+        const int change = int(random() % 4);
+        QString name = change == 2 ? QString("A/new") : QString("Proxy/User");
+        if (change < 2 && !names.isEmpty()) name = names[random() % names.size()];
+        const QString value = n % 2 ? "jo" : "\"new\", \\ value;";
+        if (change == 1) {
+            doc.remove(name);
+            expected.remove(name);
+        } else {
+            doc.setValue(name, value);
+            expected[name] = value;
+        }
+        const QByteArray written = doc.text();
+        SCOPED_TRACE(written.toStdString());
+        ASSERT_EQ(ownView(IniDocument::parse(written)), expected);
+
+        // Where the text reads the same through QSettings, it still does after the change.
+        const Values read = lookedUp(qsettingsView(text));
+        if (read != lookedUp(ownView(IniDocument::parse(text)))) continue;
+        ++heldAgainstQSettings;
+        ASSERT_EQ(lookedUp(qsettingsView(written)), lookedUp(expected));
+    }
+    EXPECT_GT(heldAgainstQSettings, texts * 3 / 4);
+}
+
+// Keys whose names end in "/" (written "a\ " or "a%2F" by hand) keep their name and value
+// when the file is written again.
+TEST(IniDocument, KeysEndingInASlashAreWrittenSoTheyReadBack) {
+    const QByteArray texts[] = {"a\\ =1\n", "[S]\na%2F=1\nb=2\n", "[S]\nb\\\t=2\n", "%2F=3\n",
+                                "[S]\n\\ =4\n"};
+    for (const QByteArray &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        IniDocument doc = IniDocument::parse(text);
+        Values expected = ownView(doc);
+        ASSERT_EQ(expected.size(), text.count('='));
+        doc.setValue("Proxy/User", "jo");
+        expected["Proxy/User"] = "jo";
+        EXPECT_EQ(ownView(IniDocument::parse(doc.text())), expected) << doc.text().toStdString();
+    }
 }

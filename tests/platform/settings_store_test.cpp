@@ -4,6 +4,7 @@
 #include "file_bytes.h"
 #include "full_disk.h"
 #include "platform/settings_store.h"
+#include "qsettings_view.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -110,6 +111,60 @@ TEST(SettingsStore, BatchWritesOnceAtItsEnd) {
     EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Site1", "Blank"), "Blank");
     EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Pass1"), alerts::Scrambled("pw"));
     EXPECT_FALSE(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOther));
+}
+
+// A store file edited by hand whose value is left open (an open quote, a backslash last in
+// the file or before a lone carriage return) takes in nothing saved after it, into the open
+// value's own group or a new one: the saved key reads back, the keys before it and the open
+// value stay as they were read, and QSettings reads the file as before, with the new key.
+TEST(SettingsStore, AValueLeftOpenInTheFileTakesInNothingSavedAfterIt) {
+    const struct {
+        const char *what;
+        QByteArray text;
+        const char *section, *key;
+        QString value;
+    } files[] = {
+        {"open quote last", "[Proxy]\nHost=\"proxy.example, x", "Proxy", "Host",
+         "proxy.example, x"},
+        {"open quote, line end after", "[Place]\nName1=\"Portland, O\n", "Place", "Name1",
+         "Portland, O\n"},
+        {"backslash last", "[Proxy]\nHost=proxy.example\\", "Proxy", "Host", "proxy.example"},
+        {"backslash before a lone CR", "[Proxy]\rHost=proxy\\\r\rPort=8080\r", "Proxy", "Host",
+         "proxy"},
+    };
+    const QByteArray before = "[EMail]\nSite1=pop.example\n";
+    for (const auto &file : files) {
+        for (const QString &section : {QString(file.section), QString("Alerts")}) {
+            SCOPED_TRACE(std::string(file.what) + " / " + section.toStdString());
+            testing_support::TestEnv env;
+            const QString path = SettingsStore::fileFor(AppName);
+            ASSERT_TRUE(testing_support::writeFile(path, before + file.text));
+            testing_support::IniValues expected =
+                testing_support::qsettingsView(before + file.text);
+            const auto open = [&] {
+                return SettingsStore::GetSetting(AppName, file.section, file.key);
+            };
+            ASSERT_EQ(open(), file.value);
+            const bool port = file.text.contains("Port=");
+            if (port) {
+                ASSERT_EQ(SettingsStore::GetSetting(AppName, "Proxy", "Port"), "8080");
+            }
+
+            // Saved twice: an open value would take in each save and grow with it.
+            for (const char *user : {"jo", "ann"}) {
+                EXPECT_TRUE(SettingsStore::SaveSetting(AppName, section, "User", user));
+                EXPECT_EQ(SettingsStore::GetSetting(AppName, section, "User", "<gone>"), user);
+                EXPECT_EQ(SettingsStore::GetSetting(AppName, "EMail", "Site1"), "pop.example");
+                EXPECT_EQ(open(), file.value);
+                if (port) {
+                    EXPECT_EQ(SettingsStore::GetSetting(AppName, "Proxy", "Port"), "8080");
+                }
+                expected[section + "/User"] = user;
+                EXPECT_EQ(testing_support::qsettingsView(testing_support::readFile(path)), expected)
+                    << testing_support::readFile(path).toStdString();
+            }
+        }
+    }
 }
 
 namespace {
