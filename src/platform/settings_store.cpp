@@ -1,6 +1,9 @@
-// The settings store over INI files in the format of QSettings, with user-only permissions.
-// Every change replaces the file whole, so a write that fails (a full disk) leaves it as it
-// was; nothing is kept in memory between calls but the batch in progress.
+// The settings store over INI files in the format of QSettings, with user-only permissions,
+// read and written by our own INI code rather than QSettings: Qt 6.4's QSettings::sync()
+// reports success on a file cut short by a full disk, and keeps the values of a failed save
+// to write them out at the next one. Every change replaces the file whole, so a write that
+// fails leaves it as it was; a change rewrites only its own key (see IniDocument::text);
+// nothing is kept in memory between calls but the batch in progress.
 #include "platform/settings_store.h"
 
 #include "platform/ini_document.h"
