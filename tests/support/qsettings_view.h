@@ -23,8 +23,9 @@ inline IniValues qsettingsView(const QByteArray &text) {
     file.close();
     QSettings settings(path, QSettings::IniFormat);
     IniValues values;
+    // An empty name (a line "=x") is listed but has no value QSettings will look up.
     for (const QString &key : settings.allKeys())
-        values[key] = settings.value(key).toString();
+        values[key] = key.isEmpty() ? QString() : settings.value(key).toString();
     return values;
 }
 
