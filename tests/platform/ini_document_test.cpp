@@ -1,6 +1,6 @@
 // The store's INI text against QSettings itself: files QSettings reads read the same here,
-// what is written here reads back through QSettings as it was set, and keys left alone keep
-// their written form.
+// what is written here reads back through QSettings as it was set, keys left alone keep
+// their written form, and no change of one key alters another, whatever the text read.
 #include "platform/ini_document.h"
 #include "qsettings_view.h"
 
